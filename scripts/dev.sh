@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# One entry point for people and CI:
+#   scripts/dev.sh run    install what is missing, build, start the program
+#   scripts/dev.sh test   install what is missing, build, run every test
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${KORVELIN_BUILD_DIR:-$root/build}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+    local wanted missing=()
+    wanted="$(grep -v -e '^#' -e '^[[:space:]]*$' "$root/scripts/packages.txt")"
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ "${#missing[@]}" -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        as_root apt-get update
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+configure_and_build() {
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$build" -j "$jobs"
+}
+
+run_tests() {
+    ctest --test-dir "$build" --output-on-failure -j "$jobs"
+    # Further suites (sanitizers, fuzzing, installation) live in scripts/test.d.
+    local extra
+    for extra in "$root"/scripts/test.d/*.sh; do
+        [ -e "$extra" ] || continue
+        echo "== $(basename "$extra")"
+        bash "$extra" "$root"
+    done
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        configure_and_build
+        if [ -x "$build/ui/korvelin" ]; then
+            exec "$build/ui/korvelin"
+        fi
+        exec "$build/tools/korvelin-mass" 57 3 1000 7.85
+        ;;
+    test)
+        install_missing
+        configure_and_build
+        run_tests
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,1 @@
+# The about box, a library of its own so that tests can open it without the main window.
