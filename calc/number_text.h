@@ -11,7 +11,7 @@ namespace korvelin {
 
 // One Unicode character that separates the integer part from the fraction, held as UTF-8.
 class DecimalSeparator {
-public:
+  public:
     // The full stop, used whenever the regional setting cannot be read.
     constexpr DecimalSeparator() = default;
 
@@ -28,7 +28,7 @@ public:
         return a.codePoint_ == b.codePoint_;
     }
 
-private:
+  private:
     char32_t codePoint_ = U'.';
     char bytes_[4] = {'.', 0, 0, 0};
     std::size_t size_ = 1;

@@ -1,0 +1,98 @@
+#include "mass_calculation.h"
+
+#include <cmath>
+#include <optional>
+
+#include "fp_environment.h"
+
+namespace korvelin {
+
+namespace {
+
+constexpr long double kPi = 3.14L;  // the constant of the engineers' tables, not pi
+constexpr long double kCubicMillimetresPerCubicDecimetre = 1000000;
+
+CalcOutcome refusal(OutcomeKind kind, std::string_view message) {
+    return CalcOutcome{kind, std::string(message)};
+}
+
+// Every input is finite, so an infinity or NaN can only come from an overflow.
+struct OverflowWatch {
+    bool overflowed = false;
+
+    template <typename T>
+    T operator()(T value) {
+        overflowed = overflowed || !std::isfinite(value);
+        return value;
+    }
+};
+
+std::string resultLine(const MassInputs& inputs, const std::string& mass) {
+    // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
+    if (inputs.innerDiameter == "0") {
+        return "Масса круга " + inputs.outerDiameter + " - " + mass + " кг";
+    }
+    return "Труба " + inputs.outerDiameter + "x" + inputs.innerDiameter + " L=" + inputs.length +
+           " мм " + "Масса " + mass + " кг";
+}
+
+}  // namespace
+
+CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
+    detail::ExtendedPrecisionScope precision;
+
+    const std::optional<long double> outer = textToNumber(inputs.outerDiameter, separator);
+    if (!outer) {
+        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+    }
+    if (*outer < 0) {
+        return refusal(OutcomeKind::NegativeOuterDiameter, messages::negativeOuterDiameter);
+    }
+    const std::optional<long double> inner = textToNumber(inputs.innerDiameter, separator);
+    if (!inner) {
+        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+    }
+    if (*inner > *outer) {
+        return refusal(OutcomeKind::InnerLargerThanOuter, messages::innerLargerThanOuter);
+    }
+
+    OverflowWatch watch;
+    const long double outerSquared = watch(*outer * *outer);
+    const long double innerSquared = watch(*inner * *inner);
+    const long double annulus = watch(watch(outerSquared - innerSquared) * kPi);
+    const double area = watch(static_cast<double>(annulus / 4));  // mm2
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    }
+
+    const std::optional<long double> length = textToNumber(inputs.length, separator);
+    if (!length) {
+        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+    }
+    const long double lengthTimesArea = watch(*length * static_cast<long double>(area));
+    const double volume =
+        watch(static_cast<double>(lengthTimesArea / kCubicMillimetresPerCubicDecimetre));  // dm3
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    }
+
+    const std::optional<long double> density = textToNumber(inputs.density, separator);
+    if (!density) {
+        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+    }
+    const double mass = watch(static_cast<double>(*density * static_cast<long double>(volume)));
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    }
+
+    // Rounded to grams by writing three decimals and reading them back.
+    const std::optional<long double> grams =
+        textToNumber(threeDecimalText(mass, separator), separator);
+    const double rounded = grams ? watch(static_cast<double>(*grams)) : mass;
+    if (!grams || watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    }
+    return CalcOutcome{OutcomeKind::Result, resultLine(inputs, generalText(rounded, separator))};
+}
+
+}  // namespace korvelin
