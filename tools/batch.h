@@ -1,0 +1,30 @@
+// The batch format of korvelin-mass: one calculation per line of TAB-separated texts.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace korvelin::batch {
+
+// One input line, without its line feed, to one output line, without its line feed:
+// kind, TAB, text with backslash, carriage return and TAB written as \\, \r and \t.
+// A carriage return at the very end of the line belongs to the line ending, not to the last
+// field. A line that does not hold exactly four fields gives a "bad-line" output line.
+std::string processLine(std::string_view line, DecimalSeparator separator);
+
+enum class StreamStatus {
+    Completed,    // every input line was read and its output line written
+    ReadFailed,   // the input could not be read to its end
+    WriteFailed,  // the output could not be written
+};
+
+// Reads lines until the end of the input and writes one output line for each. Memory use
+// is bounded by the longest line, whatever the length of the input. Output is flushed only
+// when the input has nothing more ready, so that a program feeding lines one at a time sees
+// each answer without the cost of a flush per line.
+StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator separator);
+
+}  // namespace korvelin::batch

@@ -1,0 +1,263 @@
+#include "cli.h"
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "batch.h"
+#include "regional_separator.h"
+
+namespace korvelin::cli {
+
+namespace {
+
+constexpr std::string_view programName = "korvelin-mass";
+constexpr std::string_view separatorOption = "--separator";
+constexpr std::size_t valuesPerCalculation = 4;
+
+std::size_t countUtf8Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        const bool continuationByte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        count += continuationByte ? 0 : 1;
+    }
+    return count;
+}
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+std::variant<DecimalSeparator, std::string> separatorFromArgument(std::string_view text) {
+    if (const auto separator = DecimalSeparator::fromUtf8(text)) {
+        return *separator;
+    }
+    if (text.empty()) {
+        return "--separator needs one character, got an empty text";
+    }
+    const std::size_t characters = countUtf8Characters(text);
+    if (characters != 1) {
+        return "--separator takes exactly one character, got " + quoted(text) + " (" +
+               std::to_string(characters) + " characters)";
+    }
+    return "--separator " + quoted(text) +
+           " cannot be a decimal separator: digits, \"+\", \"-\", \"e\", \"E\", blanks, "
+           "control characters and invalid UTF-8 are refused";
+}
+
+// Everything the arguments said, before deciding what to do with it.
+struct ArgumentScan {
+    bool help = false;
+    bool version = false;
+    bool batch = false;
+    std::optional<DecimalSeparator> separator;
+    std::vector<std::string_view> values;
+    std::optional<std::string> firstError;
+
+    void fail(std::string message) {
+        if (!firstError) {
+            firstError = std::move(message);
+        }
+    }
+
+    void setSeparator(std::string_view text) {
+        if (separator) {
+            fail("--separator given more than once");
+            return;
+        }
+        auto parsed = separatorFromArgument(text);
+        if (auto* message = std::get_if<std::string>(&parsed)) {
+            fail(std::move(*message));
+        } else {
+            separator = std::get<DecimalSeparator>(parsed);
+        }
+    }
+};
+
+ArgumentScan scanArguments(std::span<const std::string_view> arguments) {
+    ArgumentScan scan;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || !argument.starts_with("--")) {
+            scan.values.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--help") {
+            scan.help = true;
+        } else if (argument == "--version") {
+            scan.version = true;
+        } else if (argument == "--batch") {
+            scan.batch = true;
+        } else if (argument == separatorOption) {
+            if (i + 1 == arguments.size()) {
+                scan.fail("--separator needs a character after it");
+            } else {
+                scan.setSeparator(arguments[++i]);
+            }
+        } else if (argument.starts_with("--separator=")) {
+            scan.setSeparator(argument.substr(separatorOption.size() + 1));
+        } else {
+            scan.fail("unknown option " + quoted(argument) +
+                      " (a value that starts with \"--\" must follow \"--\")");
+        }
+    }
+    return scan;
+}
+
+std::string countOfValues(std::size_t count) {
+    return count == 0 ? "none" : std::to_string(count);
+}
+
+Options optionsFor(Mode mode, std::optional<DecimalSeparator> separator = {},
+                   MassInputs inputs = {}) {
+    Options options;
+    options.mode = mode;
+    options.separator = separator;
+    options.inputs = std::move(inputs);
+    return options;
+}
+
+std::variant<Options, UsageError> optionsFromScan(const ArgumentScan& scan) {
+    if (scan.help) {
+        return optionsFor(Mode::Help);
+    }
+    if (scan.version) {
+        return optionsFor(Mode::Version);
+    }
+    if (scan.firstError) {
+        return UsageError{*scan.firstError};
+    }
+    if (scan.batch) {
+        if (!scan.values.empty()) {
+            return UsageError{"--batch reads its values from standard input, but " +
+                              std::to_string(scan.values.size()) + " were given"};
+        }
+        return optionsFor(Mode::Batch, scan.separator);
+    }
+    if (scan.values.size() != valuesPerCalculation) {
+        return UsageError{"expected 4 values (D d L DENSITY), got " +
+                          countOfValues(scan.values.size())};
+    }
+    const auto& v = scan.values;
+    return optionsFor(Mode::Single, scan.separator,
+                      {std::string(v[0]), std::string(v[1]), std::string(v[2]), std::string(v[3])});
+}
+
+// A terminal needs a line feed where the message has its lone carriage return.
+std::string messageForTerminal(std::string text) {
+    for (char& c : text) {
+        if (c == '\r') {
+            c = '\n';
+        }
+    }
+    return text;
+}
+
+int afterWriting(std::ostream& out, std::ostream& err, int code) {
+    if (out.flush()) {
+        return code;
+    }
+    err << programName << ": cannot write to standard output\n";
+    return exit_code::inputOutput;
+}
+
+int runSingle(const MassInputs& inputs, DecimalSeparator separator, std::ostream& out,
+              std::ostream& err) {
+    const CalcOutcome outcome = calculate(inputs, separator);
+    if (!outcome.isResult()) {
+        err << messageForTerminal(outcome.text) << '\n';
+        return exit_code::refused;
+    }
+    out << outcome.text << '\n';
+    return afterWriting(out, err, exit_code::success);
+}
+
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSeparator separator) {
+    switch (batch::processStream(in, out, separator)) {
+        case batch::StreamStatus::Completed:
+            return exit_code::success;
+        case batch::StreamStatus::ReadFailed:
+            err << programName << ": cannot read standard input\n";
+            return exit_code::inputOutput;
+        case batch::StreamStatus::WriteFailed:
+            err << programName << ": cannot write to standard output\n";
+            return exit_code::inputOutput;
+    }
+    return exit_code::inputOutput;
+}
+
+int reportUsageError(const UsageError& error, std::ostream& err) {
+    err << programName << ": " << error.message << '\n'
+        << usageText() << "Try '" << programName << " --help' for more information.\n";
+    return exit_code::usage;
+}
+
+}  // namespace
+
+std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments) {
+    return optionsFromScan(scanArguments(arguments));
+}
+
+std::string usageText() {
+    return "Usage: korvelin-mass [--separator C] D d L DENSITY\n"
+           "       korvelin-mass [--separator C] --batch\n"
+           "       korvelin-mass --help | --version\n";
+}
+
+std::string helpText() {
+    return usageText() +
+           "\n"
+           "Computes the mass of a pipe, or of a solid round bar when d is exactly \"0\".\n"
+           "  D        outer diameter, mm\n"
+           "  d        inner diameter, mm (\"0\" for a round bar)\n"
+           "  L        length, mm\n"
+           "  DENSITY  density, kg/dm3 (7.85 for steel)\n"
+           "The values are taken exactly as given; \"-10\" is a value, not an option.\n"
+           "\n"
+           "Options:\n"
+           "  --batch        read lines of four TAB-separated values from standard input\n"
+           "                 and write one line KIND<TAB>TEXT for each\n"
+           "  --separator C  the decimal separator, one character; without it, the\n"
+           "                 regional setting (LC_ALL, LC_NUMERIC, LANG), else \".\"\n"
+           "  --help         show this help and exit\n"
+           "  --version      show the version and exit\n"
+           "  --             end of options: every later argument is a value\n"
+           "\n"
+           "Batch kinds: result, negative-outer-diameter, inner-larger-than-outer,\n"
+           "conversion-failure, overflow, bad-line. In the text a backslash is written\n"
+           "\\\\, a carriage return \\r and a TAB \\t.\n"
+           "\n"
+           "Exit status: 0 result (in batch mode: every line processed, refused or not),\n"
+           "1 calculation refused, 2 wrong usage, 3 input or output error.\n"
+           "See korvelin-mass(1).\n";
+}
+
+std::string versionText() {
+    return std::string(programName) + " " KORVELIN_VERSION "\n";
+}
+
+int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    const auto parsed = parseArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        return reportUsageError(*error, err);
+    }
+    const Options& options = std::get<Options>(parsed);
+    const auto separator = [&] { return options.separator.value_or(regionalDecimalSeparator()); };
+    switch (options.mode) {
+        case Mode::Help:
+            out << helpText();
+            return afterWriting(out, err, exit_code::success);
+        case Mode::Version:
+            out << versionText();
+            return afterWriting(out, err, exit_code::success);
+        case Mode::Batch:
+            return runBatch(in, out, err, separator());
+        case Mode::Single:
+            return runSingle(options.inputs, separator(), out, err);
+    }
+    return exit_code::usage;
+}
+
+}  // namespace korvelin::cli

@@ -1,0 +1,50 @@
+// Command-line handling of korvelin-mass: the arguments, the texts it prints, its exit codes.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "mass_calculation.h"
+#include "number_text.h"
+
+namespace korvelin::cli {
+
+namespace exit_code {
+inline constexpr int success = 0;      // a result, help, version, or a whole batch processed
+inline constexpr int refused = 1;      // the single calculation was refused
+inline constexpr int usage = 2;        // the arguments are wrong
+inline constexpr int inputOutput = 3;  // standard input or output failed
+}  // namespace exit_code
+
+enum class Mode { Single, Batch, Help, Version };
+
+struct Options {
+    Mode mode = Mode::Single;
+    // Unset: the user's regional decimal symbol.
+    std::optional<DecimalSeparator> separator;
+    // Mode::Single only.
+    MassInputs inputs;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// The arguments after the program name. Options are --batch, --separator C, --separator=C,
+// --help, --version and "--", which ends them; any other argument, "-10" included, is a
+// value. --help, then --version, win over everything else, errors included.
+std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments);
+
+std::string usageText();
+std::string helpText();
+std::string versionText();
+
+// Parses, runs and reports; returns the exit code. Standard input is read in batch mode only.
+int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+}  // namespace korvelin::cli
