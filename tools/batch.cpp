@@ -70,31 +70,52 @@ std::string badLineText(std::string_view line, std::size_t fieldCount) {
     return "found " + std::to_string(fieldCount) + " fields; " + expected;
 }
 
-void appendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
+std::string_view escapeOf(char c) {
+    switch (c) {
+        case '\\':
+            return "\\\\";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        default:
+            return {};
     }
 }
 
-std::string outputLine(std::string_view kind, std::string_view text) {
-    std::string line;
-    line.reserve(kind.size() + 1 + text.size() + 2);
-    line += kind;
-    line += '\t';
-    appendEscaped(line, text);
-    return line;
+// Copies runs of plain characters at once; batch mode spends much of its time here.
+void appendEscaped(std::string& out, std::string_view text) {
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view escape = escapeOf(text[i]);
+        if (!escape.empty()) {
+            out.append(text.substr(runStart, i - runStart));
+            out += escape;
+            runStart = i + 1;
+        }
+    }
+    out.append(text.substr(runStart));
+}
+
+void appendOutputLine(std::string& out, std::string_view kind, std::string_view text) {
+    out += kind;
+    out += '\t';
+    appendEscaped(out, text);
+}
+
+// Appends the output line for one input line, so that the stream can reuse one buffer.
+void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator) {
+    const std::string_view content = withoutLineEndCr(line);
+    const SplitLine split = splitAtTabs(content);
+    if (split.count != fieldsPerLine) {
+        appendOutputLine(out, badLineKind, badLineText(content, split.count));
+        return;
+    }
+    const auto& f = split.fields;
+    const MassInputs inputs{std::string(f[0]), std::string(f[1]), std::string(f[2]),
+                            std::string(f[3])};
+    const CalcOutcome outcome = calculate(inputs, separator);
+    appendOutputLine(out, kindName(outcome.kind), outcome.text);
 }
 
 // Asking the buffer costs nothing while it holds data; only when it is empty does the
@@ -106,24 +127,19 @@ bool nothingMoreReady(std::istream& in) {
 }  // namespace
 
 std::string processLine(std::string_view line, DecimalSeparator separator) {
-    const std::string_view content = withoutLineEndCr(line);
-    const SplitLine split = splitAtTabs(content);
-    if (split.count != fieldsPerLine) {
-        return outputLine(badLineKind, badLineText(content, split.count));
-    }
-    const auto& f = split.fields;
-    const MassInputs inputs{std::string(f[0]), std::string(f[1]), std::string(f[2]),
-                            std::string(f[3])};
-    const CalcOutcome outcome = calculate(inputs, separator);
-    return outputLine(kindName(outcome.kind), outcome.text);
+    std::string answer;
+    appendAnswer(answer, line, separator);
+    return answer;
 }
 
 StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator separator) {
     std::string line;
+    std::string answer;
     while (std::getline(in, line)) {
-        const std::string answer = processLine(line, separator);
+        answer.clear();
+        appendAnswer(answer, line, separator);
+        answer += '\n';
         out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-        out.put('\n');
         if (nothingMoreReady(in)) {
             out.flush();
         }
