@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -282,9 +283,17 @@ bool mantissaFitsExtendedRange(long double significand, const SignificantDigits&
 std::optional<long double> valueOf(const NumberParts& parts) {
     const SignificantDigits sig = significantDigits(parts);
     // The digits read as one integer equal the significant ones times 10^trailingZeros.
-    const std::int64_t power = static_cast<std::int64_t>(parts.exponent) -
-                               static_cast<std::int64_t>(parts.fraction.size()) +
-                               static_cast<std::int64_t>(sig.trailingZeros);
+    std::int64_t power = static_cast<std::int64_t>(parts.exponent) -
+                         static_cast<std::int64_t>(parts.fraction.size()) +
+                         static_cast<std::int64_t>(sig.trailingZeros);
+    // Zeros taken back into the integer while it stays exact keep the power within the range
+    // where ten to it is exact, so that the value is rounded once.
+    std::size_t zerosBack = 0;
+    if (sig.count() <= kMaxExactDigits && power > kMaxExactPower) {
+        zerosBack = std::min({sig.trailingZeros, kMaxExactDigits - sig.count(),
+                              static_cast<std::size_t>(power - kMaxExactPower)});
+        power -= static_cast<std::int64_t>(zerosBack);
+    }
     long double value = 0;
     bool finite = true;
     if (sig.count() <= kMaxExactDigits) {
@@ -293,8 +302,11 @@ std::optional<long double> valueOf(const NumberParts& parts) {
             exact = exact * 10 + static_cast<std::uint64_t>(digit);
             return true;
         });
+        finite = mantissaFitsExtendedRange(static_cast<long double>(exact), sig);
+        for (std::size_t i = 0; i < zerosBack; ++i) {
+            exact *= 10;
+        }
         value = static_cast<long double>(exact);
-        finite = mantissaFitsExtendedRange(value, sig);
     } else {
         // Long mantissas are accumulated digit by digit, each step rounded and range-checked.
         forEachDigit(sig, [&](int digit) {
