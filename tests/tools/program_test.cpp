@@ -1,0 +1,239 @@
+// Runs the built korvelin-mass on real arguments, input and output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace korvelin::test {
+namespace {
+
+const std::string program = KORVELIN_MASS_PATH;
+
+// A fixed locale so that the regional separator is "." unless a test says otherwise.
+const std::vector<std::string> plainLocale = {"LC_ALL=C"};
+
+ProgramRun runWith(std::vector<std::string> arguments, std::string input = {},
+                   std::vector<std::string> environment = plainLocale) {
+    return runProgram(program, {.arguments = std::move(arguments),
+                                .input = std::move(input),
+                                .environment = std::move(environment)});
+}
+
+const std::string innerLargerOnTerminal =
+    "Проверьте введенные данные!\nНаружный диаметр не может быть меньше внутреннего!!!\n";
+
+struct SingleCase {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+TEST(Program, SingleCalculationPrintsResultOrRefusal) {
+    const std::vector<SingleCase> cases = {
+        {{"57", "3", "1000", "7.85"}, 0, "Труба 57x3 L=1000 мм Масса 19.966 кг\n", ""},
+        {{"100", "90", "6000", "7.85"}, 0, "Труба 100x90 L=6000 мм Масса 70.25 кг\n", ""},
+        {{"50", "0", "1000", "7.85"}, 0, "Масса круга 50 - 15.406 кг\n", ""},
+        {{"10", "10", "100", "7.8"}, 0, "Труба 10x10 L=100 мм Масса 0 кг\n", ""},
+        {{"--separator", ",", "57", "3", "1000", "7,85"},
+         0,
+         "Труба 57x3 L=1000 мм Масса 19,966 кг\n",
+         ""},
+        {{"57", "3", "1000", "7,85", "--separator=,"},
+         0,
+         "Труба 57x3 L=1000 мм Масса 19,966 кг\n",
+         ""},
+        {{"--separator=,", "57", "3", "1000", "7.85"}, 1, "", "Ошибка в данных! Введите число!\n"},
+        {{"-10", "x", "y", "z"}, 1, "", "Диаметр на может быть отрицательным!\n"},
+        {{"10", "12", "1", "1"}, 1, "", innerLargerOnTerminal},
+        {{"", "1", "1", "1"}, 1, "", "Ошибка в данных! Введите число!\n"},
+        {{"1e160", "0", "1", "1"}, 1, "", "Floating point overflow\n"},
+        {{"--", "--5", "1", "1", "1"}, 1, "", "Ошибка в данных! Введите число!\n"},
+    };
+    for (const SingleCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        const ProgramRun run = runWith(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(Program, WrongUsageExitsTwoWithUsageText) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"57", "3", "1000"},
+        {"57", "3", "1000", "7.85", "1"},
+        {"--bogus", "57", "3", "1000", "7.85"},
+        {"--separator"},
+        {"--separator", "ab", "57", "3", "1000", "7.85"},
+        {"--separator=", "57", "3", "1000", "7.85"},
+        {"--separator=-", "57", "3", "1000", "7.85"},
+        {"--batch", "57"},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ProgramRun run = runWith(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("korvelin-mass: ")) << run.err;
+        EXPECT_NE(run.err.find("Usage: korvelin-mass"), std::string::npos) << run.err;
+    }
+}
+
+TEST(Program, HelpAndVersion) {
+    const ProgramRun help = runWith({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: korvelin-mass")) << help.out;
+    EXPECT_NE(help.out.find("--batch"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun version = runWith({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "korvelin-mass 1.0.0\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(Program, BatchAnswersEveryLineInOrder) {
+    const std::string input =
+        "57\t3\t1000\t7.85\r\n"
+        "100\t90\t6000\t7.85\n"
+        "50\t0\t1000\t7.85\n"
+        "-10\t\t\t\n"
+        "10\t12\t1\t1\r\n"
+        "57\t3\t1000\t7,85\n"
+        "1e160\t0\t1\t1\n"
+        "57;3;1000;7.85\n"
+        "\n"
+        "57\t3\t1000\t7.85\t\n"
+        "50\t0.0\t1000\t7.85";
+    const std::string expected =
+        "result\tТруба 57x3 L=1000 мм Масса 19.966 кг\n"
+        "result\tТруба 100x90 L=6000 мм Масса 70.25 кг\n"
+        "result\tМасса круга 50 - 15.406 кг\n"
+        "negative-outer-diameter\tДиаметр на может быть отрицательным!\n"
+        "inner-larger-than-outer\tПроверьте введенные данные!\\rНаружный диаметр не может быть "
+        "меньше внутреннего!!!\n"
+        "conversion-failure\tОшибка в данных! Введите число!\n"
+        "overflow\tFloating point overflow\n"
+        "bad-line\tno TAB found; expected 4 fields separated by TABs\n"
+        "bad-line\tempty line; expected 4 fields separated by TABs\n"
+        "bad-line\tfound 5 fields; expected 4 fields separated by TABs\n"
+        "result\tТруба 50x0.0 L=1000 мм Масса 15.406 кг\n";
+    const ProgramRun run = runWith({"--batch"}, input);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Program, BatchEscapesBackslashUsedAsSeparator) {
+    const ProgramRun run = runWith({"--batch", "--separator", "\\"}, "57\t3\t1000\t7\\85\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "result\tТруба 57x3 L=1000 мм Масса 19\\\\966 кг\n");
+}
+
+TEST(Program, BatchOfNothingWritesNothing) {
+    const ProgramRun run = runWith({"--batch"}, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(Program, InputAndOutputFailuresExitThree) {
+    const ProgramRun unreadable = runProgram(
+        program, {.arguments = {"--batch"}, .inputPath = "/", .environment = plainLocale});
+    EXPECT_EQ(unreadable.exitCode, 3);
+    EXPECT_EQ(unreadable.err, "korvelin-mass: cannot read standard input\n");
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--batch"}, {"57", "3", "1000", "7.85"}, {"--version"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ProgramRun full = runProgram(program, {.arguments = arguments,
+                                                     .input = "57\t3\t1000\t7.85\n",
+                                                     .outputPath = "/dev/full",
+                                                     .environment = plainLocale});
+        EXPECT_EQ(full.exitCode, 3);
+        EXPECT_EQ(full.err, "korvelin-mass: cannot write to standard output\n");
+    }
+}
+
+TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
+    ProgramConversation conversation(program,
+                                     {.arguments = {"--batch"}, .environment = plainLocale});
+    conversation.send("57\t3\t1000\t7.85\n");
+    EXPECT_EQ(conversation.receiveLine(), "result\tТруба 57x3 L=1000 мм Масса 19.966 кг\n");
+    conversation.send("50\t0\t1000\t7.85\n");
+    EXPECT_EQ(conversation.receiveLine(), "result\tМасса круга 50 - 15.406 кг\n");
+    EXPECT_EQ(conversation.finish(), 0);
+}
+
+// Locales compiled from Debian's sources into a private LOCPATH, so that the host's
+// installed locales do not matter.
+class RegionalSeparator : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        std::string pattern = std::filesystem::temp_directory_path() / "korvelin-locales-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        localeDirectory = pattern;
+        for (const char* name : {"ru_RU", "ps_AF"}) {
+            const std::string target = (localeDirectory / (std::string(name) + ".UTF-8"));
+            const ProgramRun run =
+                runProgram("localedef", {.arguments = {"-i", name, "-f", "UTF-8", target}});
+            ASSERT_EQ(run.exitCode, 0) << "localedef " << name << ": " << run.err;
+        }
+    }
+    static void TearDownTestSuite() { std::filesystem::remove_all(localeDirectory); }
+
+    static std::vector<std::string> withLocales(std::vector<std::string> variables) {
+        variables.push_back("LOCPATH=" + localeDirectory.string());
+        return variables;
+    }
+
+    static inline std::filesystem::path localeDirectory;
+};
+
+struct RegionalCase {
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+};
+
+TEST_F(RegionalSeparator, FollowsTheUsersNumericLocale) {
+    const std::vector<std::string> comma = {"57", "3", "1000", "7,85"};
+    const std::vector<std::string> stop = {"57", "3", "1000", "7.85"};
+    const std::string commaLine = "Труба 57x3 L=1000 мм Масса 19,966 кг\n";
+    const std::string stopLine = "Труба 57x3 L=1000 мм Масса 19.966 кг\n";
+    const std::vector<RegionalCase> cases = {
+        {{"LC_ALL=ru_RU.UTF-8"}, comma, "", commaLine},
+        {{"LANG=ru_RU.UTF-8"}, comma, "", commaLine},
+        {{"LC_NUMERIC=ru_RU.UTF-8", "LANG=C"}, comma, "", commaLine},
+        // Only the numeric category counts: a missing locale for the others is no reason
+        // to fall back.
+        {{"LC_NUMERIC=ru_RU.UTF-8", "LANG=xx_XX.UTF-8"}, comma, "", commaLine},
+        {{"LC_ALL=C", "LC_NUMERIC=ru_RU.UTF-8"}, stop, "", stopLine},
+        {{"LC_ALL=xx_XX.UTF-8"}, stop, "", stopLine},
+        {{"LC_NUMERIC=xx_XX.UTF-8", "LANG=ru_RU.UTF-8"}, stop, "", stopLine},
+        {{}, stop, "", stopLine},
+        {{"LANG=ps_AF.UTF-8"},
+         {"57", "3", "1000", "7٫85"},
+         "",
+         "Труба 57x3 L=1000 мм Масса 19٫966 кг\n"},
+        {{"LC_ALL=ru_RU.UTF-8"}, {"--separator", ".", "57", "3", "1000", "7.85"}, "", stopLine},
+        {{"LC_ALL=ru_RU.UTF-8"}, {"--batch"}, "57\t3\t1000\t7,85\n", "result\t" + commaLine},
+    };
+    for (const RegionalCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.environment) + " " +
+                     testing::PrintToString(c.arguments));
+        const ProgramRun run = runWith(c.arguments, c.input, withLocales(c.environment));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+}  // namespace
+}  // namespace korvelin::test

@@ -1,0 +1,187 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string_view>
+
+extern char** environ;
+
+namespace korvelin::test {
+
+namespace {
+
+constexpr int guardMilliseconds = 30000;
+
+bool isLocaleVariable(std::string_view entry) {
+    return entry.starts_with("LC_") || entry.starts_with("LANG=") ||
+           entry.starts_with("LANGUAGE=") || entry.starts_with("LOCPATH=");
+}
+
+std::vector<std::string> childEnvironment(const std::vector<std::string>& additions) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        if (!isLocaleVariable(*entry)) {
+            entries.emplace_back(*entry);
+        }
+    }
+    entries.insert(entries.end(), additions.begin(), additions.end());
+    return entries;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+void check(int result, const char* what) {
+    if (result != 0) {
+        throw std::runtime_error(std::string(what) + " failed");
+    }
+}
+
+int spawn(const std::string& program, const ProgramSetup& setup,
+          posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> argumentTexts{program};
+    argumentTexts.insert(argumentTexts.end(), setup.arguments.begin(), setup.arguments.end());
+    std::vector<std::string> environmentTexts = childEnvironment(setup.environment);
+    const std::vector<char*> argv = pointersTo(argumentTexts);
+    const std::vector<char*> envp = pointersTo(environmentTexts);
+    pid_t pid = -1;
+    check(posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()),
+          "posix_spawn");
+    return pid;
+}
+
+int waitForExit(int pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct TemporaryDirectory {
+    std::filesystem::path path;
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "korvelin-run-XXXXXX");
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path = pattern;
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+};
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const ProgramSetup& setup) {
+    const TemporaryDirectory directory;
+    const auto inputFile = directory.path / "in";
+    const auto outFile = directory.path / "out";
+    const auto errFile = directory.path / "err";
+    std::ofstream(inputFile, std::ios::binary) << setup.input;
+    const std::string inputPath = setup.inputPath.empty() ? inputFile.string() : setup.inputPath;
+    const std::string outputPath = setup.outputPath.empty() ? outFile.string() : setup.outputPath;
+
+    posix_spawn_file_actions_t actions;
+    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), writeFlags, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), writeFlags, 0600);
+    const int pid = spawn(program, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+
+    ProgramRun run;
+    run.exitCode = waitForExit(pid);
+    run.out = readFile(outFile);
+    run.err = readFile(errFile);
+    return run;
+}
+
+ProgramConversation::ProgramConversation(const std::string& program, const ProgramSetup& setup) {
+    int input[2];
+    int output[2];
+    check(pipe2(input, O_CLOEXEC), "pipe2");
+    check(pipe2(output, O_CLOEXEC), "pipe2");
+    posix_spawn_file_actions_t actions;
+    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    pid_ = spawn(program, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    toChild_ = input[1];
+    fromChild_ = output[0];
+}
+
+ProgramConversation::~ProgramConversation() {
+    if (pid_ >= 0) {
+        finish();
+    }
+    close(fromChild_);
+}
+
+void ProgramConversation::send(const std::string& text) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t written = write(toChild_, rest.data(), rest.size());
+        if (written <= 0) {
+            throw std::runtime_error("write to child failed");
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+std::string ProgramConversation::receiveLine() {
+    for (;;) {
+        if (const auto end = pending_.find('\n'); end != std::string::npos) {
+            std::string line = pending_.substr(0, end + 1);
+            pending_.erase(0, end + 1);
+            return line;
+        }
+        pollfd ready{fromChild_, POLLIN, 0};
+        if (poll(&ready, 1, guardMilliseconds) <= 0) {
+            return {};
+        }
+        char buffer[4096];
+        const ssize_t got = read(fromChild_, buffer, sizeof buffer);
+        if (got <= 0) {
+            return {};
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+int ProgramConversation::finish() {
+    close(toChild_);
+    const int code = waitForExit(pid_);
+    pid_ = -1;
+    return code;
+}
+
+}  // namespace korvelin::test

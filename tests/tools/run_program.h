@@ -1,0 +1,51 @@
+// Runs a program as a child process with chosen arguments, environment and standard streams.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace korvelin::test {
+
+struct ProgramRun {
+    int exitCode = -1;  // 128 + signal number when the program was killed
+    std::string out;
+    std::string err;
+};
+
+struct ProgramSetup {
+    std::vector<std::string> arguments = {};
+    std::string input = {};
+    // Replace the given text as standard input or output, e.g. a directory or /dev/full.
+    std::string inputPath = {};
+    std::string outputPath = {};
+    // NAME=value entries added to the environment, from which every locale variable
+    // (LC_*, LANG, LANGUAGE, LOCPATH) has been removed so that runs do not depend on the host.
+    std::vector<std::string> environment = {};
+};
+
+// A program without "/" in its name is looked up in PATH.
+ProgramRun runProgram(const std::string& program, const ProgramSetup& setup);
+
+// A child whose standard input and output are pipes held by the test, for a conversation.
+class ProgramConversation {
+  public:
+    ProgramConversation(const std::string& program, const ProgramSetup& setup);
+    ~ProgramConversation();
+    ProgramConversation(const ProgramConversation&) = delete;
+    ProgramConversation& operator=(const ProgramConversation&) = delete;
+
+    void send(const std::string& text);
+    // The output up to and including the next line feed; empty if none came within the
+    // guard time (which only keeps a broken program from hanging the test).
+    std::string receiveLine();
+    // Closes the child's input and returns its exit code.
+    int finish();
+
+  private:
+    int pid_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    std::string pending_;
+};
+
+}  // namespace korvelin::test
