@@ -19,6 +19,13 @@ const std::string innerLarger =
     "меньше внутреннего!!!";
 const std::string conversionFailure = "conversion-failure\tОшибка в данных! Введите число!";
 
+void expectAnswers(const std::vector<LineCase>& cases) {
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.line.substr(0, 40)));
+        EXPECT_EQ(processLine(c.line, DecimalSeparator{}), c.answer);
+    }
+}
+
 TEST(BatchLine, EachOutcomeHasItsKindAndText) {
     const std::vector<LineCase> cases = {
         {"57\t3\t1000\t7.85", "result\tТруба 57x3 L=1000 мм Масса 19.966 кг"},
@@ -31,10 +38,7 @@ TEST(BatchLine, EachOutcomeHasItsKindAndText) {
         {"57\t3\t1000\t7,85", conversionFailure},
         {"1e160\t0\t1\t1", "overflow\tFloating point overflow"},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.line));
-        EXPECT_EQ(processLine(c.line, DecimalSeparator{}), c.answer);
-    }
+    expectAnswers(cases);
 }
 
 TEST(BatchLine, OnlyOneCarriageReturnAtTheEndBelongsToTheLineEnding) {
@@ -44,10 +48,7 @@ TEST(BatchLine, OnlyOneCarriageReturnAtTheEndBelongsToTheLineEnding) {
         {"57\t3\r\t1000\t7.85", conversionFailure},
         {"\r", "bad-line\tempty line; expected 4 fields separated by TABs"},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.line));
-        EXPECT_EQ(processLine(c.line, DecimalSeparator{}), c.answer);
-    }
+    expectAnswers(cases);
 }
 
 TEST(BatchLine, BadLineSaysHowManyFieldsItFound) {
@@ -60,10 +61,7 @@ TEST(BatchLine, BadLineSaysHowManyFieldsItFound) {
         {std::string(100000, '\t'),
          "bad-line\tfound 100001 fields; expected 4 fields separated by TABs"},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.line.substr(0, 20)));
-        EXPECT_EQ(processLine(c.line, DecimalSeparator{}), c.answer);
-    }
+    expectAnswers(cases);
 }
 
 TEST(BatchLine, SeparatorOfAnyCharacterIsEscapedWhenItMustBe) {
