@@ -16,36 +16,48 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
 #endif
 
 // While alive: 64-bit significands, rounding to nearest, all exceptions masked, no pending
-// flags. On destruction the caller's whole x87 environment (control and status) and MXCSR come
-// back, so flags raised here never reach a caller that has exceptions unmasked.
+// flags. On destruction the caller's x87 control word and exception flags come back, so flags
+// raised here never reach a caller that has exceptions unmasked. All arithmetic of the
+// calculation is long double and so x87; the SSE unit only moves and compares doubles, which
+// no MXCSR setting changes, so it is left alone (loading MXCSR costs more than a whole reading).
 class ExtendedPrecisionScope {
   public:
     ExtendedPrecisionScope() {
-        // fnstenv also masks every x87 exception, so nothing pending can trap from here on.
-        asm volatile("fnstenv %0" : "=m"(savedX87_) : : "memory");
-        asm volatile("stmxcsr %0" : "=m"(savedMxcsr_) : : "memory");
+        std::uint16_t status;
+        asm volatile("fnstsw %0" : "=m"(status) : : "memory");
+        asm volatile("fnstcw %0" : "=m"(savedControl_) : : "memory");
+        // Flags the caller has collected can only be put back by loading a whole environment,
+        // which is slow; without any there is nothing to keep but the control word.
+        keepsCallerFlags_ = (status & kExceptionFlags) != 0;
+        if (keepsCallerFlags_) {
+            // fnstenv also masks every x87 exception, so nothing pending can trap from here on.
+            asm volatile("fnstenv %0" : "=m"(savedEnvironment_) : : "memory");
+        }
         const std::uint16_t control = kExtendedNearestMasked;
-        const std::uint32_t mxcsr = kMxcsrNearestMasked;
         asm volatile("fnclex\n\tfldcw %0" : : "m"(control) : "memory");
-        asm volatile("ldmxcsr %0" : : "m"(mxcsr) : "memory");
     }
     ~ExtendedPrecisionScope() {
-        asm volatile("fldenv %0" : : "m"(savedX87_) : "memory");
-        asm volatile("ldmxcsr %0" : : "m"(savedMxcsr_) : "memory");
+        if (keepsCallerFlags_) {
+            asm volatile("fldenv %0" : : "m"(savedEnvironment_) : "memory");
+        } else {
+            asm volatile("fnclex\n\tfldcw %0" : : "m"(savedControl_) : "memory");
+        }
     }
     ExtendedPrecisionScope(const ExtendedPrecisionScope&) = delete;
     ExtendedPrecisionScope& operator=(const ExtendedPrecisionScope&) = delete;
 
   private:
+    static constexpr std::uint16_t kExceptionFlags = 0x3F;
     // Precision control 11 (64 bits), rounding control 00 (nearest), all six masks set.
     static constexpr std::uint16_t kExtendedNearestMasked = 0x037F;
-    // Rounding to nearest, all six masks set, flush-to-zero and denormals-are-zero off.
-    static constexpr std::uint32_t kMxcsrNearestMasked = 0x1F80;
 
     struct X87Environment {
         std::uint8_t bytes[28];
-    } savedX87_;
-    std::uint32_t savedMxcsr_;
+    };
+
+    std::uint16_t savedControl_;
+    bool keepsCallerFlags_;
+    X87Environment savedEnvironment_;
 };
 
 }  // namespace korvelin::detail

@@ -1,9 +1,11 @@
 #include "mass_calculation.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "fp_environment.h"
+#include "number_text_detail.h"
 
 namespace korvelin {
 
@@ -27,13 +29,26 @@ struct OverflowWatch {
     }
 };
 
-std::string resultLine(const MassInputs& inputs, const std::string& mass) {
+std::string concatenate(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) {
+        size += piece.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) {
+        text.append(piece);
+    }
+    return text;
+}
+
+std::string resultLine(const MassInputs& inputs, std::string_view mass) {
     // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
     if (inputs.innerDiameter == "0") {
-        return "Масса круга " + inputs.outerDiameter + " - " + mass + " кг";
+        return concatenate({"Масса круга ", inputs.outerDiameter, " - ", mass, " кг"});
     }
-    return "Труба " + inputs.outerDiameter + "x" + inputs.innerDiameter + " L=" + inputs.length +
-           " мм " + "Масса " + mass + " кг";
+    return concatenate({"Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
+                        " L=", inputs.length, " мм ", "Масса ", mass, " кг"});
 }
 
 }  // namespace
@@ -41,14 +56,16 @@ std::string resultLine(const MassInputs& inputs, const std::string& mass) {
 CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     detail::ExtendedPrecisionScope precision;
 
-    const std::optional<long double> outer = textToNumber(inputs.outerDiameter, separator);
+    const std::optional<long double> outer =
+        detail::readNumberPinned(inputs.outerDiameter, separator);
     if (!outer) {
         return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
     }
     if (*outer < 0) {
         return refusal(OutcomeKind::NegativeOuterDiameter, messages::negativeOuterDiameter);
     }
-    const std::optional<long double> inner = textToNumber(inputs.innerDiameter, separator);
+    const std::optional<long double> inner =
+        detail::readNumberPinned(inputs.innerDiameter, separator);
     if (!inner) {
         return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
     }
@@ -65,7 +82,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
         return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
     }
 
-    const std::optional<long double> length = textToNumber(inputs.length, separator);
+    const std::optional<long double> length = detail::readNumberPinned(inputs.length, separator);
     if (!length) {
         return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
     }
@@ -76,7 +93,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
         return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
     }
 
-    const std::optional<long double> density = textToNumber(inputs.density, separator);
+    const std::optional<long double> density = detail::readNumberPinned(inputs.density, separator);
     if (!density) {
         return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
     }
@@ -87,7 +104,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
 
     // Rounded to grams by writing three decimals and reading them back.
     const std::optional<long double> grams =
-        textToNumber(threeDecimalText(mass, separator), separator);
+        detail::readNumberPinned(threeDecimalText(mass, separator), separator);
     const double rounded = grams ? watch(static_cast<double>(*grams)) : mass;
     if (!grams || watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "fp_environment.h"
+#include "number_text_detail.h"
 
 namespace korvelin {
 
@@ -333,11 +334,30 @@ constexpr int kGeneralDigits = 15;
 constexpr int kThreeDecimalWidth = 8;
 constexpr int kScientificFrom = 19;  // digits before the point at 10^18 and above
 
+// Up to 18 decimal digits, kept on the stack.
+class DigitString {
+  public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    char operator[](std::size_t i) const { return data_[i]; }
+    char& operator[](std::size_t i) { return data_[i]; }
+    std::string_view view() const { return {data_, size_}; }
+    void assign(std::string_view digits) {
+        size_ = std::min(digits.size(), sizeof data_);
+        std::copy_n(digits.data(), size_, data_);
+    }
+    void truncate(std::size_t size) { size_ = std::min(size, size_); }
+
+  private:
+    char data_[kFormDigits];
+    std::size_t size_ = 0;
+};
+
 // A magnitude as decimal digits d1 d2 ... with the point after `pointPosition` of them
 // (0 or negative below 1). No digits means zero.
 struct DecimalForm {
     bool negative = false;
-    std::string digits;
+    DigitString digits;
     int pointPosition = 0;
 };
 
@@ -353,9 +373,10 @@ DecimalForm eighteenDigitForm(double value) {
                                       std::chars_format::scientific, kFormDigits - 1);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
-    form.digits.reserve(kFormDigits + 1);
-    form.digits.push_back(text[0]);
-    form.digits.append(text.substr(2, e - 2));
+    char digits[kFormDigits];
+    digits[0] = text[0];
+    std::copy_n(text.data() + 2, kFormDigits - 1, digits + 1);
+    form.digits.assign({digits, static_cast<std::size_t>(kFormDigits)});
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                     exponent);
@@ -370,32 +391,33 @@ void roundToDigits(DecimalForm& form, int keep) {
         return;
     }
     if (keep < 0) {
-        form.digits.clear();
+        form.digits.truncate(0);
         return;
     }
     const bool roundUp = form.digits[static_cast<std::size_t>(keep)] >= '5';
-    form.digits.resize(static_cast<std::size_t>(keep));
+    form.digits.truncate(static_cast<std::size_t>(keep));
     if (!roundUp) {
         return;
     }
-    for (auto it = form.digits.rbegin(); it != form.digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (std::size_t i = form.digits.size(); i-- > 0;) {
+        if (form.digits[i] != '9') {
+            ++form.digits[i];
             return;
         }
-        *it = '0';
+        form.digits[i] = '0';
     }
-    form.digits.insert(form.digits.begin(), '1');
+    // Every kept digit was a nine: the value is a one, a place further left.
+    form.digits.assign("1");
     ++form.pointPosition;
 }
 
 bool isZero(const DecimalForm& form) {
-    return form.digits.find_first_not_of('0') == std::string::npos;
+    return form.digits.view().find_first_not_of('0') == std::string_view::npos;
 }
 
 void dropTrailingZeros(DecimalForm& form) {
-    const std::size_t last = form.digits.find_last_not_of('0');
-    form.digits.resize(last == std::string::npos ? 0 : last + 1);
+    const std::size_t last = form.digits.view().find_last_not_of('0');
+    form.digits.truncate(last == std::string_view::npos ? 0 : last + 1);
 }
 
 // The digit standing `index` places after the first one, "0" where the form has none.
@@ -416,7 +438,7 @@ std::string scientificText(DecimalForm form, DecimalSeparator separator, int min
     text.push_back(form.digits[0]);
     if (form.digits.size() > 1) {
         text.append(separator.utf8());
-        text.append(form.digits, 1);
+        text.append(form.digits.view().substr(1));
     }
     text.push_back('E');
     const int power = form.pointPosition - 1;
@@ -460,13 +482,18 @@ std::optional<DecimalSeparator> DecimalSeparator::fromUtf8(std::string_view oneC
     return fromCodePoint(*codePoint);
 }
 
-std::optional<long double> textToNumber(std::string_view text, DecimalSeparator separator) {
+std::optional<long double> detail::readNumberPinned(std::string_view text,
+                                                    DecimalSeparator separator) {
     const auto parts = NumberScanner(text, separator.utf8()).scan();
     if (!parts) {
         return std::nullopt;
     }
-    detail::ExtendedPrecisionScope precision;
     return valueOf(*parts);
+}
+
+std::optional<long double> textToNumber(std::string_view text, DecimalSeparator separator) {
+    detail::ExtendedPrecisionScope precision;
+    return detail::readNumberPinned(text, separator);
 }
 
 std::string threeDecimalText(double value, DecimalSeparator separator) {
@@ -530,13 +557,13 @@ std::string generalText(double value, DecimalSeparator separator) {
         }
         if (digitCount > form.pointPosition) {
             text.append(separator.utf8());
-            text.append(form.digits, static_cast<std::size_t>(form.pointPosition));
+            text.append(form.digits.view().substr(static_cast<std::size_t>(form.pointPosition)));
         }
     } else {
         text.push_back('0');
         text.append(separator.utf8());
         text.append(static_cast<std::size_t>(-form.pointPosition), '0');
-        text.append(form.digits);
+        text.append(form.digits.view());
     }
     return text;
 }
