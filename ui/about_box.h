@@ -1,15 +1,37 @@
-// The about box: names the program and its version and explains how to get a solid bar.
+// The about box: names the program and its version, credits its authors and explains that a
+// solid round bar is calculated with the inner diameter 0.
 #pragma once
 
 #include <QDialog>
 
+#include <memory>
+
+class QKeyEvent;
+
+namespace Ui {
+class TOProgr1;
+}
+
 class TOProgr1 : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TOProgr1(QWidget* parent = nullptr);
+    ~TOProgr1() override;
 
     // Shows the box modally and returns its result (QDialog::Accepted or Rejected); the window
     // that was active before is active again afterwards.
     int showModal();
+
+  protected:
+    // Sees every key of the box before the control with the focus does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool FormKeyDown(const QKeyEvent& key);
+    bool isEnterNotMeantForOK(const QKeyEvent& key) const;
+    void placeForShowing();
+
+    std::unique_ptr<Ui::TOProgr1> ui;
+    bool placed = false;
 };

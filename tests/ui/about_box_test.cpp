@@ -1,0 +1,307 @@
+// The about box as users meet it: its contents, the keys that close it or do not, where and
+// with which control it reopens, and the main window it keeps from taking keys.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+#include "about_box.h"
+
+namespace {
+
+// The result a test gives a box that its keys left open.
+constexpr int stillOpen = 42;
+
+// Shows the box modally, runs `whileOpen` inside its loop and closes it with stillOpen if it is
+// still open afterwards, so that a failing check cannot hang the test.
+int showAndDo(TOProgr1& box, const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, &box, [&box, whileOpen] {
+        if (QTest::qWaitForWindowExposed(&box)) {
+            whileOpen();
+        }
+        if (box.isVisible()) {
+            box.done(stillOpen);
+        }
+    });
+    return box.showModal();
+}
+
+// Keys go through the window system's road, as typed: focus, shortcuts and modality all apply.
+void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+void type(QWidget& window, const char* text) {
+    for (; *text != '\0'; ++text) {
+        QTest::keyClick(window.windowHandle(), *text);
+    }
+}
+
+QPlainTextEdit& memoOf(TOProgr1& box) {
+    return *box.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+}
+
+QPushButton& okOf(TOProgr1& box) {
+    return *box.findChild<QPushButton*>(QStringLiteral("OKButton"));
+}
+
+}  // namespace
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void showsTheDesignedControls_data();
+    void showsTheDesignedControls();
+    void memoHoldsItsFourLinesExactly();
+    void findsItsPicturesAtRunTime();
+    void keysCloseOrNot_data();
+    void keysCloseOrNot();
+    void closeButtonCancels();
+    void firstShowingStartsInMemoWhereEnterWaitsForTab();
+    void firstShowingIsCentredOnTheScreen();
+    void reopeningKeepsMovedPlaceAndFocusedControl();
+    void mainWindowTakesNoKeysWhileOpen();
+};
+
+void AboutBoxTest::initTestCase() {
+    const QString designedFont = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+    if (QFile::exists(designedFont)) {
+        QFontDatabase::addApplicationFont(designedFont);
+    }
+}
+
+void AboutBoxTest::showsTheDesignedControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 297, 209) << "";
+    QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 65, 57) << "";
+    QTest::newRow("ProductName") << "ProductName" << QRect(88, 16, 68, 13) << "Product Name";
+    QTest::newRow("Label3") << "Label3" << QRect(168, 16, 106, 13) << "Корвелин";
+    QTest::newRow("Version") << "Version" << QRect(88, 40, 35, 13) << "Version";
+    QTest::newRow("Label1") << "Label1" << QRect(160, 40, 25, 13) << "V 1.0";
+    QTest::newRow("Copyright") << "Copyright" << QRect(88, 64, 44, 13) << "Copyright";
+    QTest::newRow("Label2") << "Label2" << QRect(160, 64, 129, 13) << "© Авторы Корвелина";
+    QTest::newRow("Comments") << "Comments" << QRect(8, 104, 49, 13) << "Comments";
+    QTest::newRow("Memo1") << "Memo1" << QRect(8, 128, 281, 73) << "";
+    QTest::newRow("OKButton") << "OKButton" << QRect(119, 228, 75, 25) << "OK";
+}
+
+void AboutBoxTest::showsTheDesignedControls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    TOProgr1 box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("О программе Корвелин"));
+    QCOMPARE(box.size(), QSize(318, 264));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const auto* control = box.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && !text.isEmpty()) {
+        QCOMPARE(label->text(), text);
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QVERIFY(button->isDefault());
+    }
+}
+
+void AboutBoxTest::memoHoldsItsFourLinesExactly() {
+    TOProgr1 box;
+    const QPlainTextEdit& memo = memoOf(box);
+    QVERIFY(memo.isReadOnly());
+    const QStringList expected{
+        QStringLiteral("Программа для рассчета массы трубы и  "),
+        QStringLiteral("круга."),
+        QStringLiteral("При вычислении массы круга необходимо "),
+        QStringLiteral("внутренний диаметр задать равным 0."),
+    };
+    QCOMPARE(memo.toPlainText().split(QLatin1Char('\n')), expected);
+}
+
+void AboutBoxTest::findsItsPicturesAtRunTime() {
+    const QImage about(QStringLiteral(":/pictures/about.bmp"));
+    QCOMPARE(about.size(), QSize(32, 32));
+    QCOMPARE(about.colorCount(), 16);
+    QCOMPARE(QImage(QStringLiteral(":/icons/korvelin-32.png")).size(), QSize(32, 32));
+    QFile svg(QStringLiteral(":/icons/korvelin.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("<svg"));
+    TOProgr1 box;
+    const auto* picture = box.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
+    QVERIFY(picture->hasScaledContents());
+    QVERIFY(!box.windowIcon().isNull());
+}
+
+void AboutBoxTest::keysCloseOrNot_data() {
+    QTest::addColumn<bool>("onOK");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("result");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Escape in memo") << false << Qt::Key_Escape << none << int(QDialog::Rejected);
+    QTest::newRow("Shift+Escape in memo")
+        << false << Qt::Key_Escape << Qt::KeyboardModifiers(Qt::ShiftModifier)
+        << int(QDialog::Rejected);
+    QTest::newRow("Escape on OK") << true << Qt::Key_Escape << none << int(QDialog::Rejected);
+    QTest::newRow("Ctrl+Alt+Escape on OK")
+        << true << Qt::Key_Escape << (Qt::ControlModifier | Qt::AltModifier)
+        << int(QDialog::Rejected);
+    QTest::newRow("Enter on OK") << true << Qt::Key_Return << none << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter on OK")
+        << true << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << int(QDialog::Accepted);
+    QTest::newRow("Space on OK") << true << Qt::Key_Space << none << int(QDialog::Accepted);
+    QTest::newRow("Shift+Enter on OK")
+        << true << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << stillOpen;
+    QTest::newRow("Enter in memo") << false << Qt::Key_Return << none << stillOpen;
+    QTest::newRow("keypad Enter in memo")
+        << false << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << stillOpen;
+    QTest::newRow("Ctrl+Enter in memo")
+        << false << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier) << stillOpen;
+    QTest::newRow("F1 in memo") << false << Qt::Key_F1 << none << stillOpen;
+    QTest::newRow("Ctrl+Q on OK") << true << Qt::Key_Q << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                  << stillOpen;
+}
+
+void AboutBoxTest::keysCloseOrNot() {
+    QFETCH(bool, onOK);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, result);
+    TOProgr1 box;
+    QCOMPARE(showAndDo(box,
+                       [&] {
+                           QWidget& target = onOK ? static_cast<QWidget&>(okOf(box)) : memoOf(box);
+                           target.setFocus();
+                           QTRY_VERIFY(target.hasFocus());
+                           press(box, key, modifiers);
+                       }),
+             result);
+}
+
+void AboutBoxTest::closeButtonCancels() {
+    TOProgr1 box;
+    QCOMPARE(showAndDo(box, [&] { box.windowHandle()->close(); }), int(QDialog::Rejected));
+}
+
+void AboutBoxTest::firstShowingStartsInMemoWhereEnterWaitsForTab() {
+    TOProgr1 box;
+    QCOMPARE(showAndDo(box,
+                       [&] {
+                           QTRY_VERIFY(memoOf(box).hasFocus());
+                           press(box, Qt::Key_Return);
+                           QVERIFY(box.isVisible());
+                           press(box, Qt::Key_Tab);
+                           QVERIFY(okOf(box).hasFocus());
+                           press(box, Qt::Key_Tab);
+                           QVERIFY(memoOf(box).hasFocus());
+                           press(box, Qt::Key_Tab);
+                           press(box, Qt::Key_Return);
+                       }),
+             int(QDialog::Accepted));
+}
+
+void AboutBoxTest::firstShowingIsCentredOnTheScreen() {
+    // An owner off the centre, over which QDialog would centre the box on its own.
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
+    TOProgr1 box(&owner);
+    QPoint offCentre;
+    showAndDo(box, [&] {
+        offCentre =
+            box.frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+    });
+    // Within the frame's few pixels, which the window system tells only after the first showing.
+    QVERIFY2(qAbs(offCentre.x()) <= 8 && qAbs(offCentre.y()) <= 8,
+             qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
+void AboutBoxTest::reopeningKeepsMovedPlaceAndFocusedControl() {
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    owner.show();
+    TOProgr1 box(&owner);
+    const QPoint moved(37, 51);
+    QCOMPARE(showAndDo(box,
+                       [&] {
+                           // As a drag by the user: the window system moves the window.
+                           box.windowHandle()->setFramePosition(moved);
+                           QTRY_COMPARE(box.pos(), moved);
+                           press(box, Qt::Key_Tab);
+                           press(box, Qt::Key_Space);
+                       }),
+             int(QDialog::Accepted));
+    QPoint reopenedAt;
+    bool okHadFocus = false;
+    int resultWhileOpen = -1;
+    QCOMPARE(showAndDo(box,
+                       [&] {
+                           reopenedAt = box.pos();
+                           QTRY_VERIFY(okOf(box).hasFocus());
+                           okHadFocus = true;
+                           resultWhileOpen = box.result();
+                           press(box, Qt::Key_Escape);
+                       }),
+             int(QDialog::Rejected));
+    QCOMPARE(reopenedAt, moved);
+    QVERIFY(okHadFocus);
+    QCOMPARE(resultWhileOpen, 0);
+}
+
+void AboutBoxTest::mainWindowTakesNoKeysWhileOpen() {
+    QWidget owner;
+    auto* field = new QLineEdit(&owner);
+    int shortcutsFired = 0;
+    for (const auto& [keys, context] :
+         {std::pair{QKeySequence(Qt::Key_F1), Qt::WindowShortcut},
+          std::pair{QKeySequence(Qt::CTRL | Qt::Key_Q), Qt::ApplicationShortcut}}) {
+        auto* action = new QAction(&owner);
+        action->setShortcut(keys);
+        action->setShortcutContext(context);
+        connect(action, &QAction::triggered, &owner, [&shortcutsFired] { ++shortcutsFired; });
+        owner.addAction(action);
+    }
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    field->setFocus();
+    TOProgr1 box(&owner);
+    QCOMPARE(showAndDo(box,
+                       [&] {
+                           type(owner, "57");
+                           press(owner, Qt::Key_F1);
+                           press(owner, Qt::Key_Q, Qt::ControlModifier);
+                           press(box, Qt::Key_F1);
+                           press(box, Qt::Key_Q, Qt::ControlModifier);
+                           press(box, Qt::Key_Escape);
+                       }),
+             int(QDialog::Rejected));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(shortcutsFired, 0);
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+    // The same road reaches the main window once the box is closed.
+    type(owner, "57");
+    QCOMPARE(field->text(), QStringLiteral("57"));
+    press(owner, Qt::Key_F1);
+    QCOMPARE(shortcutsFired, 1);
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "about_box_test.moc"
