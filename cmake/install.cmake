@@ -1,0 +1,39 @@
+# Where `cmake --install` and the Debian package put the programs and their desktop
+# integration. One application id names the desktop entry, the metainfo and the icons; the
+# window program sets the same desktop file name so that the desktop matches its window to
+# the entry.
+include(GNUInstallDirs)
+
+set(KORVELIN_APP_ID org.korvelin.Korvelin)
+set(KORVELIN_ICON_SIZES 16 32 48 64 128 256)
+set(KORVELIN_HOMEPAGE "https://korvelin.example.org"
+    CACHE STRING "The project's web page, named in the metainfo and the package")
+set(KORVELIN_SCREENSHOTS_URL "${KORVELIN_HOMEPAGE}/raw/main/docs/screenshots"
+    CACHE STRING "Where the software centre fetches the README's screenshots from")
+
+install(TARGETS korvelin-mass RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/tools/korvelin-mass.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The desktop files describe the window program and come only with it.
+if(TARGET korvelin)
+  install(TARGETS korvelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KORVELIN_APP_ID}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml.in
+                 ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+  set(korvelin_icon_root ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/${KORVELIN_APP_ID}.svg
+          DESTINATION ${korvelin_icon_root}/scalable/apps)
+  foreach(size IN LISTS KORVELIN_ICON_SIZES)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/hicolor/${size}x${size}/${KORVELIN_APP_ID}.png
+            DESTINATION ${korvelin_icon_root}/${size}x${size}/apps)
+  endforeach()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/packaging.cmake)

@@ -1,0 +1,89 @@
+# Checks of installed files, shared by the install and the package tests.
+# Sourced by common.sh, whose fail and ICON_SIZES they use.
+
+readonly APP_ID=org.korvelin.Korvelin
+
+check_program() {
+    local program="$1"
+    [ -x "$program" ] || fail "$program is not executable"
+    file -b "$program" | grep -q '^ELF .* executable' ||
+        fail "$program is not an ELF program: $(file -b "$program")"
+}
+
+# The page renders without a single warning from groff.
+check_manual_page() {
+    local page="$1" warnings
+    warnings="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$page" 2>&1)" ||
+        fail "groff cannot render $page: $warnings"
+    [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
+}
+
+# The value of KEY in the [Desktop Entry] group of a desktop file.
+desktop_value() {
+    sed -n "s/^$2=//p" "$1" | head -n 1
+}
+
+# The text of the first ELEMENT in an XML file whose elements stand one a line.
+xml_text() {
+    sed -n "s|^ *<$2[^>]*>\\([^<]*\\)</$2>.*|\\1|p" "$1" | head -n 1
+}
+
+check_desktop_entry() {
+    local root="$1" entry="$1/usr/share/applications/$APP_ID.desktop" report exec_name
+    report="$(desktop-file-validate "$entry" 2>&1)" ||
+        fail "desktop-file-validate refuses $entry:"$'\n'"$report"
+    # Hints too: an entry with two main categories shows twice in the menu.
+    [ -z "$report" ] || fail "desktop-file-validate remarks on $entry:"$'\n'"$report"
+
+    [ "$(desktop_value "$entry" Name)" = "Корвелин" ] || fail "the entry's Name is not Корвелин"
+    [ -n "$(desktop_value "$entry" Comment)" ] || fail "the entry has no English Comment"
+    [ -n "$(desktop_value "$entry" 'Comment\[ru\]')" ] || fail "the entry has no Comment[ru]"
+    exec_name="$(desktop_value "$entry" Exec | cut -d ' ' -f 1)"
+    [ -x "$root/usr/bin/$exec_name" ] || fail "the entry starts \"$exec_name\", which is not installed"
+    [ "$(desktop_value "$entry" Icon)" = "$APP_ID" ] || fail "the entry's Icon is not $APP_ID"
+}
+
+check_icons() {
+    local icons="$1/usr/share/icons/hicolor" size kind
+    kind="$(file -b "$icons/scalable/apps/$APP_ID.svg")"
+    [[ "$kind" == SVG* ]] || fail "the scalable icon is not SVG: $kind"
+    for size in $ICON_SIZES; do
+        kind="$(file -b "$icons/${size}x${size}/apps/$APP_ID.png")"
+        [[ "$kind" == "PNG image data, $size x $size,"* ]] ||
+            fail "the ${size}x${size} icon is not a PNG of that size: $kind"
+    done
+}
+
+# VERSION: the newest release named in the metainfo must be the version being installed.
+check_metainfo() {
+    local root="$1" source="$2" version="$3"
+    local metainfo="$root/usr/share/metainfo/$APP_ID.metainfo.xml" report remarks shot
+    report="$(appstreamcli validate --no-net "$metainfo" 2>&1)" ||
+        fail "appstreamcli refuses $metainfo:"$'\n'"$report"
+    remarks="$(grep -E '^[EWI]:' <<<"$report" || true)"
+    [ -z "$remarks" ] || fail "appstreamcli remarks on $metainfo:"$'\n'"$remarks"
+
+    [ "$(xml_text "$metainfo" id)" = "$APP_ID" ] || fail "the metainfo id is not $APP_ID"
+    [ "$(xml_text "$metainfo" launchable)" = "$APP_ID.desktop" ] ||
+        fail "the metainfo does not launch $APP_ID.desktop"
+    [ "$(xml_text "$metainfo" project_license)" = MIT ] || fail "the metainfo does not name MIT"
+    grep -q "<release version=\"$version\"" "$metainfo" ||
+        fail "the metainfo has no release $version"
+    [ "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" = "$version" ] ||
+        fail "release $version is not the first (newest) in the metainfo"
+
+    # The screenshots are the README's: each one named must be in docs/screenshots.
+    local shots
+    shots="$(sed -n 's|.*<image>.*/\([^/<]*\)</image>.*|\1|p' "$metainfo")"
+    [ -n "$shots" ] || fail "the metainfo shows no screenshot"
+    for shot in $shots; do
+        [ -f "$source/docs/screenshots/$shot" ] ||
+            fail "the metainfo shows $shot, which is not in docs/screenshots"
+    done
+}
+
+check_desktop_files() {
+    check_desktop_entry "$1"
+    check_icons "$1"
+    check_metainfo "$1" "$2" "$3"
+}
