@@ -4,15 +4,27 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+
+namespace {
+
+// Stretched as the design has it, repeating pixels: QLabel alone would blur the small picture.
+void stretchPixelsIntoPlace(QLabel& picture) {
+    picture.setPixmap(
+        picture.pixmap().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+}  // namespace
 
 TOProgr1::TOProgr1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TOProgr1>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    stretchPixelsIntoPlace(*ui->ProgramIcon);
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);

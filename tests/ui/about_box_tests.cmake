@@ -9,6 +9,7 @@ set_tests_properties(about_box_test PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offs
 
 if(TARGET korvelin)
   add_test(NAME about_box_e2e
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/../e2e/about_box_e2e.sh $<TARGET_FILE:korvelin>)
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../e2e/about_box_e2e.sh
+                   $<TARGET_FILE:korvelin>)
   set_tests_properties(about_box_e2e PROPERTIES TIMEOUT 120)
 endif()
