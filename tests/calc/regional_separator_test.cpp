@@ -20,8 +20,6 @@ class RegionalSeparator : public ::testing::Test {
                                   ("korvelin-locales-" + std::to_string(::getpid())));
         fs::create_directories(*localeDir_);
         compile("ru_RU", "UTF-8", "ru_RU.UTF-8");
-        compile("de_DE", "UTF-8", "de_DE.UTF-8");
-        compile("en_US", "UTF-8", "en_US.UTF-8");
         compile("ps_AF", "UTF-8", "ps_AF.UTF-8");  // Arabic decimal separator, two bytes
         ::setenv("LOCPATH", localeDir_->c_str(), 1);
     }
@@ -49,9 +47,9 @@ fs::path* RegionalSeparator::localeDir_ = nullptr;
 TEST_F(RegionalSeparator, ReadsTheNumericLocaleInItsOrderOfPrecedence) {
     ::setenv("LANG", "ru_RU.UTF-8", 1);
     EXPECT_EQ(regionalDecimalSeparator().codePoint(), U',');
-    ::setenv("LC_NUMERIC", "en_US.UTF-8", 1);
+    ::setenv("LC_NUMERIC", "C.UTF-8", 1);
     EXPECT_EQ(regionalDecimalSeparator().codePoint(), U'.');
-    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ::setenv("LC_ALL", "ru_RU.UTF-8", 1);
     EXPECT_EQ(regionalDecimalSeparator().codePoint(), U',');
 }
 
