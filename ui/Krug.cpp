@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <stdexcept>
 
+#include "key_identity.h"
 #include "looks.h"
 #include "ui_Krug.h"
 
@@ -19,8 +20,12 @@ std::string fieldText(const QLineEdit* field) {
     return field->text().toStdString();
 }
 
-bool isEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+const QString kNegativeOuterDiameter = QStringLiteral("Диаметр не может быть отрицательным!");
+const QString kNegativeInnerDiameter = QStringLiteral("Диаметр на может быть отрицательным!");
+const QString kNegativeLength = QStringLiteral("Длина на может быть отрицательной!");
+
+bool isArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -39,7 +44,9 @@ TForm1::TForm1(korvelin::FormPlatform& platform, QWidget* parent)
     ui_->setupUi(this);
     applyDesignedLooks();
     placeAsDesigned();
-    ui_->Resultat1->installEventFilter(this);
+    for (QWidget* control : tabOrder()) {
+        control->installEventFilter(this);
+    }
     ui_->Dnar->setFocus();
 }
 
@@ -118,11 +125,11 @@ void TForm1::resetForm() {
     focusControl(ui_->Dnar);
 }
 
-void TForm1::focusControl(QWidget* control) {
+void TForm1::focusControl(QWidget* control, Qt::FocusReason reason) {
     // A field that the focus moves to has its whole text selected; one that keeps the focus
     // keeps its selection.
     const bool moves = focusWidget() != control;
-    control->setFocus(Qt::OtherFocusReason);
+    control->setFocus(reason);
     if (auto* field = qobject_cast<QLineEdit*>(control); field && moves) {
         field->selectAll();
     }
@@ -136,12 +143,127 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // The read-only list would pass Return on to the window.
-    if (watched == ui_->Resultat1 && event->type() == QEvent::KeyPress &&
-        isEnterKey(static_cast<QKeyEvent*>(event)->key())) {
-        return true;
+    // Key presses reach the window's own stages before the focused control sees them.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        tabOrder().contains(static_cast<QWidget*>(watched))) {
+        return handleKeyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TForm1::handleKeyPress(QWidget* control, const QKeyEvent& key) {
+    if (handleDialogKey(control, key)) {
+        return true;
+    }
+    runGuarded([&] { FormKeyDown(key); });
+    runGuarded([&] { runControlKeyDown(control, key); });
+    // Enter is never typed into a control and Escape has no meaning in this window; Qt's own
+    // handling of either (a default button, a line feed) must not run.
+    return korvelin::isEnterKey(key) || key.key() == Qt::Key_Escape;
+}
+
+bool TForm1::handleDialogKey(QWidget* control, const QKeyEvent& key) {
+    const bool onButton = qobject_cast<QPushButton*>(control) != nullptr;
+    const bool ctrl = key.modifiers() & Qt::ControlModifier;
+    const bool alt = key.modifiers() & (Qt::AltModifier | Qt::GroupSwitchModifier);
+    if (alt) {
+        return false;
+    }
+    if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) && !ctrl) {
+        const bool back = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+        moveFocusAlongTabOrder(control, back ? -1 : 1);
+        return true;
+    }
+    if (isArrowKey(key.key()) && onButton) {
+        const bool forward = key.key() == Qt::Key_Right || key.key() == Qt::Key_Down;
+        moveFocusAlongTabOrder(control, forward ? 1 : -1);
+        return true;
+    }
+    if (korvelin::isEnterKey(key) && onButton && korvelin::hasNoModifier(key)) {
+        // At key-down, as a dialog key; the button's own handling never sees it.
+        static_cast<QPushButton*>(control)->click();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::FormKeyDown(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_F1) {
+        ui_->Oprog1->trigger();
+    }
+    if (korvelin::isCtrlAlone(key) && korvelin::isQKey(key)) {
+        ui_->vyhod1->trigger();
+    }
+}
+
+void TForm1::runControlKeyDown(QWidget* control, const QKeyEvent& key) {
+    if (control == ui_->Dnar) {
+        DnarKeyDown(key);
+    } else if (control == ui_->dvnutr) {
+        dvnutrKeyDown(key);
+    } else if (control == ui_->L) {
+        LKeyDown(key);
+    } else if (control == ui_->Gamma) {
+        GammaKeyDown(key);
+    } else if (control == ui_->Sbros) {
+        SbrosKeyDown(key);
+    }
+}
+
+void TForm1::DnarKeyDown(const QKeyEvent& key) {
+    checkSignAndMoveOn(ui_->Dnar, key, kNegativeOuterDiameter, ui_->dvnutr);
+}
+
+void TForm1::dvnutrKeyDown(const QKeyEvent& key) {
+    checkSignAndMoveOn(ui_->dvnutr, key, kNegativeInnerDiameter, ui_->L);
+}
+
+void TForm1::LKeyDown(const QKeyEvent& key) {
+    checkSignAndMoveOn(ui_->L, key, kNegativeLength, ui_->Gamma);
+}
+
+void TForm1::GammaKeyDown(const QKeyEvent& key) {
+    if (korvelin::isEnterKey(key)) {
+        focusControl(ui_->Raschet);
+    }
+}
+
+void TForm1::SbrosKeyDown(const QKeyEvent& key) {
+    if (korvelin::isEnterKey(key)) {
+        focusControl(ui_->Dnar);
+    }
+}
+
+void TForm1::checkSignAndMoveOn(QLineEdit* field, const QKeyEvent& key, const QString& whenNegative,
+                                QWidget* next) {
+    if (!korvelin::isEnterKey(key)) {
+        return;
+    }
+    const std::optional<long double> value = korvelin::textToNumber(fieldText(field), separator_);
+    if (!value) {
+        platform_.showBox(korvelin::BoxKind::Error,
+                          QString::fromUtf8(korvelin::messages::conversionFailure.data(),
+                                            korvelin::messages::conversionFailure.size()));
+        return;
+    }
+    if (*value < 0) {
+        platform_.showBox(korvelin::BoxKind::Plain, whenNegative);
+        focusControl(field);
+        return;
+    }
+    focusControl(next);
+}
+
+void TForm1::moveFocusAlongTabOrder(QWidget* from, int step) {
+    const QList<QWidget*> order = tabOrder();
+    const qsizetype count = order.size();
+    const qsizetype next = (order.indexOf(from) + step + count) % count;
+    focusControl(order[next], step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+QList<QWidget*> TForm1::tabOrder() const {
+    return {ui_->Dnar,    ui_->dvnutr, ui_->L,     ui_->Gamma,
+            ui_->Raschet, ui_->Sbros,  ui_->Vyhod, ui_->Resultat1};
 }
 
 void TForm1::applyDesignedLooks() {

@@ -12,6 +12,7 @@ namespace Ui {
 class TForm1;
 }
 
+class QKeyEvent;
 class QLineEdit;
 
 class TForm1 : public QMainWindow {
@@ -35,6 +36,23 @@ class TForm1 : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The key handlers: the window-wide one, then the focused control's own.
+    void FormKeyDown(const QKeyEvent& key);
+    void DnarKeyDown(const QKeyEvent& key);
+    void dvnutrKeyDown(const QKeyEvent& key);
+    void LKeyDown(const QKeyEvent& key);
+    void GammaKeyDown(const QKeyEvent& key);
+    void SbrosKeyDown(const QKeyEvent& key);
+
+    // True when the key press is taken and goes no further, not even to Qt's own handling.
+    bool handleKeyPress(QWidget* control, const QKeyEvent& key);
+    bool handleDialogKey(QWidget* control, const QKeyEvent& key);
+    void runControlKeyDown(QWidget* control, const QKeyEvent& key);
+    void checkSignAndMoveOn(QLineEdit* field, const QKeyEvent& key, const QString& whenNegative,
+                            QWidget* next);
+    void moveFocusAlongTabOrder(QWidget* from, int step);
+    QList<QWidget*> tabOrder() const;
+
     template <typename Handler>
     void runGuarded(Handler&& handler);
 
@@ -42,7 +60,7 @@ class TForm1 : public QMainWindow {
     void carryOut(const korvelin::CalcOutcome& outcome);
     void appendResultLine(const QString& line);
     void resetForm();
-    void focusControl(QWidget* control);
+    void focusControl(QWidget* control, Qt::FocusReason reason = Qt::OtherFocusReason);
     void applyDesignedLooks();
     void placeAsDesigned();
 

@@ -26,8 +26,14 @@ class RecordingPlatform : public FormPlatform {
     int terminations = 0;
     DecimalSeparator separator;
     std::function<void()> onShowAbout;
+    std::function<void(BoxKind, const QString&)> onShowBox;
 
-    void showBox(BoxKind kind, const QString& text) override { boxes.push_back({kind, text}); }
+    void showBox(BoxKind kind, const QString& text) override {
+        boxes.push_back({kind, text});
+        if (onShowBox) {
+            onShowBox(kind, text);
+        }
+    }
     void showAbout() override {
         ++aboutShowings;
         if (onShowAbout) {

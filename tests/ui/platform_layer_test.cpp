@@ -1,56 +1,20 @@
 // The platform layer: the application title, the real boxes, the default error box for errors
 // that escape a handler. Runs with the program's own application object.
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <stdexcept>
 
 #include "app.h"
 #include "app_title.h"
+#include "box_closer.h"
 #include "platform_boxes.h"
 
 using korvelin::BoxKind;
-using korvelin::MessageBoxDialog;
+using korvelin::testing::closeBoxWhenShown;
+using korvelin::testing::SeenBox;
 
 Q_DECLARE_METATYPE(BoxKind)
 
 namespace {
-
-struct SeenBox {
-    bool seen = false;
-    QString caption;
-    QString text;
-    bool hasIcon = false;
-    QString button;
-    QPoint centreOffset;
-};
-
-// Waits for the modal box, records what it shows and closes it with the given key.
-void closeBoxWhenShown(SeenBox& seen, Qt::Key key) {
-    auto* poll = new QTimer;
-    auto deadline = std::make_shared<QDeadlineTimer>(10000);
-    QObject::connect(poll, &QTimer::timeout, [poll, deadline, &seen, key] {
-        auto* box = qobject_cast<MessageBoxDialog*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) {
-            if (deadline->hasExpired()) {
-                poll->deleteLater();
-            }
-            return;
-        }
-        seen.seen = true;
-        seen.caption = box->windowTitle();
-        seen.text = box->findChild<QLabel*>("message")->text();
-        seen.hasIcon = box->findChild<QLabel*>("icon") != nullptr;
-        seen.button = box->findChild<QPushButton*>("ok")->text();
-        seen.centreOffset = box->geometry().center() - box->screen()->geometry().center();
-        QTest::keyClick(box, key);
-        poll->deleteLater();
-    });
-    poll->start(10);
-}
 
 // Throws from its own event handling, as a faulty handler would.
 class FaultyObject : public QObject {
