@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "about_box.h"
+#include "looks.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ class AboutBoxTest : public QObject {
     void showsTheDesignedControls_data();
     void showsTheDesignedControls();
     void memoHoldsItsFourLinesExactly();
+    void greyMatchesTheMainWindow();
     void findsItsPicturesAtRunTime();
     void keysCloseOrNot_data();
     void keysCloseOrNot();
@@ -132,6 +134,17 @@ void AboutBoxTest::memoHoldsItsFourLinesExactly() {
         QStringLiteral("внутренний диаметр задать равным 0."),
     };
     QCOMPARE(memo.toPlainText().split(QLatin1Char('\n')), expected);
+}
+
+// The box, its panel and its memo are the same grey as the main window.
+void AboutBoxTest::greyMatchesTheMainWindow() {
+    TOProgr1 box;
+    QCOMPARE(box.palette().color(QPalette::Window), korvelin::activeBorderColor);
+    const auto* panel = box.findChild<QWidget*>(QStringLiteral("Panel1"));
+    QVERIFY(panel);
+    QCOMPARE(panel->palette().color(panel->backgroundRole()), korvelin::activeBorderColor);
+    const QPlainTextEdit& memo = memoOf(box);
+    QCOMPARE(memo.palette().color(QPalette::Base), korvelin::activeBorderColor);
 }
 
 void AboutBoxTest::findsItsPicturesAtRunTime() {
