@@ -16,9 +16,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/tools/korvelin-mass.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The desktop files describe the window program and come only with it.
+# The window program, its manual page and its desktop files come only with a GUI build.
 if(TARGET korvelin)
   install(TARGETS korvelin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/korvelin.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/${KORVELIN_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 

@@ -47,10 +47,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 if(TARGET korvelin)
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-qpa-plugins)
 endif()
-# Debian's layout of the staged tree: compressed manual page, licence as the copyright file.
+# Debian's layout of the staged tree: compressed manual pages, the licence as the copyright
+# file, the package's changelog.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-layout.cmake)
 set(CPACK_KORVELIN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_KORVELIN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_KORVELIN_CHANGELOG ${PROJECT_SOURCE_DIR}/packaging/debian-changelog)
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/build[^/]*/" "/out/")

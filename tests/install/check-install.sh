@@ -9,13 +9,11 @@ root="$work/root"
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
-expected_files "$gui" korvelin-mass.1 LICENSE | check_file_list "$root"
+expected_files "$gui" tree | check_file_list "$root"
 
 check_program "$root/usr/bin/korvelin-mass"
 check_first_example "$root/usr/bin/korvelin-mass"
-cmp "$source/tools/korvelin-mass.1" "$root/usr/share/man/man1/korvelin-mass.1" ||
-    fail "the installed manual page is not the one in tools/"
-check_manual_page "$root/usr/share/man/man1/korvelin-mass.1"
+check_manual_pages "$root" tree
 cmp "$source/LICENSE" "$root/usr/share/doc/korvelin/LICENSE" ||
     fail "the installed licence is not LICENSE"
 

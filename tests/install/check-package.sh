@@ -14,7 +14,7 @@ deb="$work/out/korvelin_${version}_$(dpkg --print-architecture).deb"
 # The listing: every file expected and no other, owned by root, with Debian's modes.
 dpkg-deb -c "$deb" >"$work/listing"
 awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/listing" >"$work/files"
-expected_files "$gui" korvelin-mass.1.gz copyright | sort >"$work/expected"
+expected_files "$gui" deb | sort >"$work/expected"
 sort "$work/files" | diff "$work/expected" - >&2 ||
     fail "the package's files differ from the expected list (< expected, > found)"
 awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/listing" >&2 ||
@@ -50,17 +50,18 @@ fi
 
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
-check_program "$root/usr/bin/korvelin-mass"
-file -b "$root/usr/bin/korvelin-mass" | grep -q ', stripped' ||
-    fail "korvelin-mass in the package is not stripped"
+for program in "$root"/usr/bin/*; do
+    check_program "$program"
+    file -b "$program" | grep -q ', stripped' || fail "$program in the package is not stripped"
+done
 check_first_example "$root/usr/bin/korvelin-mass"
-gzip -t "$root/usr/share/man/man1/korvelin-mass.1.gz" || fail "the manual page is not gzip"
-zcat "$root/usr/share/man/man1/korvelin-mass.1.gz" | cmp - "$source/tools/korvelin-mass.1" ||
-    fail "the packaged manual page is not the one in tools/"
+check_manual_pages "$root" deb
+zcat "$root/usr/share/doc/korvelin/changelog.gz" >"$work/changelog"
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] ||
+    fail "the newest entry of the package's changelog is not $version"
 cmp "$source/LICENSE" "$root/usr/share/doc/korvelin/copyright" ||
     fail "the package's copyright file is not LICENSE"
 if [ "$gui" = gui ]; then
-    check_program "$root/usr/bin/korvelin"
     check_desktop_files "$root" "$source" "$version"
 fi
 echo "package $(basename "$deb"): all checks passed"

@@ -6,18 +6,22 @@ build="$1" source="$2" version="$3" gui="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# What an installation holds, relative to the prefix /usr. The Debian package differs in
-# two files, named by the arguments.
-#   expected_files GUI MANUAL_PAGE LICENCE
+# What an installation holds, relative to the prefix /usr. KIND is "tree" for
+# `cmake --install` and "deb" for the Debian package, which compresses the manual pages,
+# names the licence copyright and adds its changelog.
+#   expected_files GUI KIND
 expected_files() {
-    local gui="$1" manual_page="$2" licence="$3"
-    printf '%s\n' \
-        usr/bin/korvelin-mass \
-        "usr/share/man/man1/$manual_page" \
-        "usr/share/doc/korvelin/$licence"
+    local gui="$1" kind="$2" man=.1 doc=(LICENSE) pages=(korvelin-mass)
+    if [ "$kind" = deb ]; then
+        man=.1.gz
+        doc=(copyright changelog.gz)
+    fi
+    [ "$gui" = gui ] && pages+=(korvelin)
+    printf 'usr/bin/%s\n' "${pages[@]}"
+    printf "usr/share/man/man1/%s$man\n" "${pages[@]}"
+    printf 'usr/share/doc/korvelin/%s\n' "${doc[@]}"
     if [ "$gui" = gui ]; then
         printf '%s\n' \
-            usr/bin/korvelin \
             usr/share/applications/org.korvelin.Korvelin.desktop \
             usr/share/metainfo/org.korvelin.Korvelin.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/org.korvelin.Korvelin.svg
@@ -26,6 +30,12 @@ expected_files() {
             printf '%s\n' "usr/share/icons/hicolor/${size}x${size}/apps/org.korvelin.Korvelin.png"
         done
     fi
+}
+
+# The manual pages and where their text comes from, relative to the source tree.
+manual_page_sources() {
+    echo tools/korvelin-mass.1
+    [ "$gui" != gui ] || echo packaging/korvelin.1
 }
 
 ICON_SIZES="16 32 48 64 128 256"
@@ -57,4 +67,4 @@ check_first_example() {
         fail "$program ${FIRST_EXAMPLE_ARGS[*]} printed \"$line\""
 }
 
-. "$(dirname "${BASH_SOURCE[0]}")/desktop-checks.sh"
+. "$(dirname "${BASH_SOURCE[0]}")/checks.sh"

@@ -10,12 +10,34 @@ check_program() {
         fail "$program is not an ELF program: $(file -b "$program")"
 }
 
-# The page renders without a single warning from groff.
+# PAGE renders without a single warning from groff and names the version being installed.
+# Its text is piped in, so that compressed and plain pages are checked alike.
 check_manual_page() {
-    local page="$1" warnings
-    warnings="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$page" 2>&1)" ||
+    local page="$1" version="$2" text warnings
+    text="$(cat)"
+    warnings="$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z <<<"$text" 2>&1)" ||
         fail "groff cannot render $page: $warnings"
     [ -z "$warnings" ] || fail "groff warns about $page:"$'\n'"$warnings"
+    grep -q "^\.TH .* \"Korvelin $version\"" <<<"$text" ||
+        fail "the heading of $page does not name Korvelin $version"
+}
+
+# Each manual page under ROOT is its source's text, plain ("tree") or compressed ("deb").
+check_manual_pages() {
+    local root="$1" kind="$2" source_page installed
+    for source_page in $(manual_page_sources); do
+        installed="$root/usr/share/man/man1/$(basename "$source_page")"
+        if [ "$kind" = deb ]; then
+            installed+=.gz
+            gzip -t "$installed" || fail "$installed is not compressed with gzip"
+            zcat "$installed" | cmp -s - "$source/$source_page" ||
+                fail "$installed is not $source_page"
+            zcat "$installed" | check_manual_page "$installed" "$version"
+        else
+            cmp -s "$installed" "$source/$source_page" || fail "$installed is not $source_page"
+            check_manual_page "$installed" "$version" <"$installed"
+        fi
+    done
 }
 
 # The value of KEY in the [Desktop Entry] group of a desktop file.
