@@ -43,9 +43,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The binaries do not link the platform plugins; without one the window cannot open.
+# Plugins that dpkg-shlibdeps cannot see, since nothing links them: without a platform
+# plugin the window cannot open, without the SVG plugins it shows only the small icon.
 if(TARGET korvelin)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-qpa-plugins)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libqt6svg6")
 endif()
 # Debian's layout of the staged tree: compressed manual pages, the licence as the copyright
 # file, the package's changelog.

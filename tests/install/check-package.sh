@@ -44,6 +44,9 @@ grep -q 'libc6 (>= ' <<<"$depends" || fail "Depends lacks a versioned libc6: $de
 grep -q 'libstdc++6' <<<"$depends" || fail "Depends lacks libstdc++6: $depends"
 if [ "$gui" = gui ]; then
     grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks libqt6widgets6: $depends"
+    # Nothing links the platform plugins, so no computed dependency brings them.
+    grep -q 'qt6-qpa-plugins' <<<"$(field Recommends)" ||
+        fail "Recommends lacks qt6-qpa-plugins: $(field Recommends)"
 else
     ! grep -q 'libqt6' <<<"$depends" || fail "Depends names Qt without the window program: $depends"
 fi

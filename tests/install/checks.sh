@@ -62,6 +62,9 @@ check_desktop_entry() {
     [ -n "$(desktop_value "$entry" 'Comment\[ru\]')" ] || fail "the entry has no Comment[ru]"
     exec_name="$(desktop_value "$entry" Exec | cut -d ' ' -f 1)"
     [ -x "$root/usr/bin/$exec_name" ] || fail "the entry starts \"$exec_name\", which is not installed"
+    # X11 has no desktop file name; the window's class is the program's file name.
+    [ "$(desktop_value "$entry" StartupWMClass)" = "$exec_name" ] ||
+        fail "the entry's StartupWMClass is not $exec_name, the class of the program's windows"
     [ "$(desktop_value "$entry" Icon)" = "$APP_ID" ] || fail "the entry's Icon is not $APP_ID"
 }
 
