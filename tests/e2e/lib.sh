@@ -32,7 +32,10 @@ start_xvfb() {
     work_dir="$(mktemp -d)"
     local fifo="$work_dir/display"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$work_dir/xvfb.log" &
+    # -noreset: the server would otherwise reset, keyboard layout included, each time its last
+    # client disconnects, as between two runs of the program.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" \
+        2>"$work_dir/xvfb.log" &
     xvfb_pid=$!
     local number
     read -r -t "$E2E_TIMEOUT" number <"$fifo" || fail "Xvfb did not start"
@@ -78,3 +81,5 @@ expect_exit_code() {
 }
 
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+layout_is() { setxkbmap -query | grep -q "^layout: *$1\$"; }
