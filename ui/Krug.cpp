@@ -54,8 +54,8 @@ TForm1::~TForm1() = default;
 
 template <typename Handler>
 void TForm1::runGuarded(Handler&& handler) {
-    // Qt's libraries on these systems are built without unwind tables, so nothing may leave a
-    // handler by exception: what escapes is reported here and the program carries on.
+    // Debian builds Qt's libraries without exception support, so no exception may unwind through
+    // Qt's frames: what escapes a handler is reported here and the program carries on.
     try {
         handler();
     } catch (...) {
@@ -242,8 +242,7 @@ void TForm1::checkSignAndMoveOn(QLineEdit* field, const QKeyEvent& key, const QS
     const std::optional<long double> value = korvelin::textToNumber(fieldText(field), separator_);
     if (!value) {
         platform_.showBox(korvelin::BoxKind::Error,
-                          QString::fromUtf8(korvelin::messages::conversionFailure.data(),
-                                            korvelin::messages::conversionFailure.size()));
+                          QString::fromUtf8(korvelin::messages::conversionFailure));
         return;
     }
     if (*value < 0) {

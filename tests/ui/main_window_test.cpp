@@ -217,7 +217,8 @@ class MainWindowTest : public QObject {
         f.click("Raschet");
         QCOMPARE(f.platform.boxes.size(), 1u);
 
-        QCoreApplication::postEvent(&f.form, new QEvent(QEvent::LocaleChange));
+        // Qt hands the application's locale change on to every window.
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
         QCoreApplication::processEvents();
         f.fill({"57,5", "3", "1000", "7,85"});
         f.click("Raschet");
