@@ -56,8 +56,12 @@ window_named() {
 has_window() { [ -n "$(window_named "$1")" ]; }
 has_no_window() { [ -z "$(window_named "$1")" ]; }
 
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(window_named "$1")" ]; }
+
+# Waits until the window titled $1 is shown and has the keyboard focus, then prints its id.
 wait_for_window() {
     wait_until has_window "$1" || fail "no window titled «$1»"
+    wait_until has_focus "$1" || fail "the window «$1» did not get the keyboard focus"
     window_named "$1"
 }
 
@@ -68,7 +72,7 @@ click_client() {
     xdotool mousemove --window "$window" "$x" $((y + height - 227)) click 1
 }
 
-clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+clipboard_is() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 # Waits for the program to end and checks its exit code.
 expect_exit_code() {
