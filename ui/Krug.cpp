@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <stdexcept>
+#include <utility>
 
 #include "key_identity.h"
 #include "looks.h"
@@ -34,6 +35,15 @@ void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
+// Each field is named by its label, its buddy in the form; the unit beside it describes it.
+void describeFieldsByTheirUnits(const Ui::TForm1& ui) {
+    const std::pair<QLineEdit*, const QLabel*> fields[] = {
+        {ui.Dnar, ui.Label5}, {ui.dvnutr, ui.Label6}, {ui.L, ui.Label7}, {ui.Gamma, ui.Label8}};
+    for (const auto& [field, unit] : fields) {
+        field->setAccessibleDescription(unit->text());
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1(korvelin::FormPlatform& platform, QWidget* parent)
@@ -44,6 +54,7 @@ TForm1::TForm1(korvelin::FormPlatform& platform, QWidget* parent)
     ui_->setupUi(this);
     applyDesignedLooks();
     placeAsDesigned();
+    describeFieldsByTheirUnits(*ui_);
     for (QWidget* control : tabOrder()) {
         control->installEventFilter(this);
     }
