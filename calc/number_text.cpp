@@ -128,7 +128,10 @@ long double scaleByPowerOfTen(long double value, std::int64_t power) {
     // What is left, in units of 10^32; one unit of the largest factor is 2^7 of them.
     std::uint64_t units = magnitude / kSmallPowers.size();
     constexpr std::uint64_t kLargestUnits = std::uint64_t{1} << (kLargePowers.size() - 1);
-    while (units >= kLargestUnits && value != 0 && std::isfinite(value)) {
+    while (units >= kLargestUnits) {
+        if (value == 0 || !std::isfinite(value)) {
+            return value;  // no further factor changes it
+        }
         apply(kLargePowers.back());
         units -= kLargestUnits;
     }
