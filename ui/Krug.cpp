@@ -293,6 +293,7 @@ void TForm1::applyDesignedLooks() {
 }
 
 void TForm1::placeAsDesigned() {
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The main window lays the menu bar out at its height for the width, style spacing included.
+    resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
     move(kDesignedPosition);
 }

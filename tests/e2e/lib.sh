@@ -34,7 +34,7 @@ start_xvfb() {
     mkfifo "$fifo"
     # -noreset: the server would otherwise reset, keyboard layout included, each time its last
     # client disconnects, as between two runs of the program.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$fifo" \
         2>"$work_dir/xvfb.log" &
     xvfb_pid=$!
     local number
