@@ -44,9 +44,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Plugins that dpkg-shlibdeps cannot see, since nothing links them: without a platform
-# plugin the window cannot open, without the SVG plugins it shows only the small icon.
+# plugin the window cannot open, without the SVG plugins it shows only the small icon, and
+# without fonts-wine the texts fall back to a wider face than the windows were drawn for.
 if(TARGET korvelin)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libqt6svg6")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, libqt6svg6, fonts-wine")
 endif()
 # Debian's layout of the staged tree: compressed manual pages, the licence as the copyright
 # file, the package's changelog.

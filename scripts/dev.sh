@@ -33,14 +33,17 @@ configure_and_build() {
 }
 
 run_tests() {
+    local suites=1
     ctest --test-dir "$build" --output-on-failure -j "$jobs"
-    # Further suites (sanitizers, fuzzing, installation) live in scripts/test.d.
+    # Further suites (sanitizers, fuzzing) live in scripts/test.d; each fails the run itself.
     local extra
     for extra in "$root"/scripts/test.d/*.sh; do
         [ -e "$extra" ] || continue
         echo "== $(basename "$extra")"
         bash "$extra" "$root"
+        suites=$((suites + 1))
     done
+    echo "suites: $suites passed, 0 failed"
 }
 
 case "${1:-}" in
