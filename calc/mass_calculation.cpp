@@ -18,6 +18,14 @@ CalcOutcome refusal(OutcomeKind kind, std::string_view message) {
     return CalcOutcome{kind, std::string(message)};
 }
 
+CalcOutcome conversionFailure() {
+    return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+}
+
+CalcOutcome arithmeticOverflow() {
+    return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+}
+
 // Every input is finite, so an infinity or NaN can only come from an overflow.
 struct OverflowWatch {
     bool overflowed = false;
@@ -59,7 +67,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     const std::optional<long double> outer =
         detail::readNumberPinned(inputs.outerDiameter, separator);
     if (!outer) {
-        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+        return conversionFailure();
     }
     if (*outer < 0) {
         return refusal(OutcomeKind::NegativeOuterDiameter, messages::negativeOuterDiameter);
@@ -67,7 +75,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     const std::optional<long double> inner =
         detail::readNumberPinned(inputs.innerDiameter, separator);
     if (!inner) {
-        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+        return conversionFailure();
     }
     if (*inner > *outer) {
         return refusal(OutcomeKind::InnerLargerThanOuter, messages::innerLargerThanOuter);
@@ -79,35 +87,38 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     const long double annulus = watch(watch(outerSquared - innerSquared) * kPi);
     const double area = watch(static_cast<double>(annulus / 4));  // mm2
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+        return arithmeticOverflow();
     }
 
     const std::optional<long double> length = detail::readNumberPinned(inputs.length, separator);
     if (!length) {
-        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+        return conversionFailure();
     }
     const long double lengthTimesArea = watch(*length * static_cast<long double>(area));
     const double volume =
         watch(static_cast<double>(lengthTimesArea / kCubicMillimetresPerCubicDecimetre));  // dm3
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+        return arithmeticOverflow();
     }
 
     const std::optional<long double> density = detail::readNumberPinned(inputs.density, separator);
     if (!density) {
-        return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+        return conversionFailure();
     }
     const double mass = watch(static_cast<double>(*density * static_cast<long double>(volume)));
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+        return arithmeticOverflow();
     }
 
     // Rounded to grams by writing three decimals and reading them back.
     const std::optional<long double> grams =
         detail::readNumberPinned(threeDecimalText(mass, separator), separator);
-    const double rounded = grams ? watch(static_cast<double>(*grams)) : mass;
-    if (!grams || watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    if (!grams) {
+        return arithmeticOverflow();
+    }
+    const double rounded = watch(static_cast<double>(*grams));
+    if (watch.overflowed) {
+        return arithmeticOverflow();
     }
     return CalcOutcome{OutcomeKind::Result, resultLine(inputs, generalText(rounded, separator))};
 }

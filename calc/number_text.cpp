@@ -414,10 +414,6 @@ void roundToDigits(DecimalForm& form, int keep) {
     ++form.pointPosition;
 }
 
-bool isZero(const DecimalForm& form) {
-    return form.digits.view().find_first_not_of('0') == std::string_view::npos;
-}
-
 void dropTrailingZeros(DecimalForm& form) {
     const std::size_t last = form.digits.view().find_last_not_of('0');
     form.digits.truncate(last == std::string_view::npos ? 0 : last + 1);
@@ -505,7 +501,8 @@ std::string threeDecimalText(double value, DecimalSeparator separator) {
     }
     DecimalForm form = eighteenDigitForm(value);
     roundToDigits(form, form.pointPosition + 3);
-    if (isZero(form)) {
+    // Rounding leaves either no digits or a leading non-zero one.
+    if (form.digits.empty()) {
         form = DecimalForm{};
     }
     std::string text;

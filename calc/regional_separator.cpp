@@ -9,19 +9,15 @@ namespace korvelin {
 
 namespace {
 
-// Length of the UTF-8 sequence a lead byte announces; 1 for anything else, so that a radix in
-// another encoding is refused by the separator's own check rather than misread.
-std::size_t utf8SequenceLength(unsigned char lead) {
-    if ((lead & 0xE0) == 0xC0) {
-        return 2;
+// The radix's first character: UTF-8 is prefix-free, so at most one of the first four prefixes
+// decodes; a radix in another encoding decodes as none and is refused.
+std::optional<DecimalSeparator> firstCharacterOf(std::string_view radix) {
+    for (std::size_t length = 1; length <= 4 && length <= radix.size(); ++length) {
+        if (auto separator = DecimalSeparator::fromUtf8(radix.substr(0, length))) {
+            return separator;
+        }
     }
-    if ((lead & 0xF0) == 0xE0) {
-        return 3;
-    }
-    if ((lead & 0xF8) == 0xF0) {
-        return 4;
-    }
-    return 1;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -33,12 +29,8 @@ DecimalSeparator regionalDecimalSeparator() {
     if (numeric == static_cast<locale_t>(nullptr)) {
         return DecimalSeparator{};
     }
-    const std::string_view radix = nl_langinfo_l(RADIXCHAR, numeric);
-    std::optional<DecimalSeparator> separator;
-    if (!radix.empty()) {
-        const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(radix[0]));
-        separator = DecimalSeparator::fromUtf8(radix.substr(0, length));
-    }
+    const std::optional<DecimalSeparator> separator =
+        firstCharacterOf(nl_langinfo_l(RADIXCHAR, numeric));
     freelocale(numeric);
     return separator.value_or(DecimalSeparator{});
 }

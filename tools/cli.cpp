@@ -154,12 +154,13 @@ std::string messageForTerminal(std::string text) {
     return text;
 }
 
-int afterWriting(std::ostream& out, std::ostream& err, int code) {
-    if (out.flush()) {
-        return code;
-    }
+int writeFailed(std::ostream& err) {
     err << programName << ": cannot write to standard output\n";
     return exit_code::inputOutput;
+}
+
+int afterWriting(std::ostream& out, std::ostream& err, int code) {
+    return out.flush() ? code : writeFailed(err);
 }
 
 int runSingle(const MassInputs& inputs, DecimalSeparator separator, std::ostream& out,
@@ -181,8 +182,7 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSepa
             err << programName << ": cannot read standard input\n";
             return exit_code::inputOutput;
         case batch::StreamStatus::WriteFailed:
-            err << programName << ": cannot write to standard output\n";
-            return exit_code::inputOutput;
+            return writeFailed(err);
     }
     return exit_code::inputOutput;
 }

@@ -154,9 +154,9 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    // Key presses reach the window's own stages before the focused control sees them.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        tabOrder().contains(static_cast<QWidget*>(watched))) {
+    // Key presses reach the window's own stages before the focused control sees them. The
+    // filter is installed on the controls of the tab order alone.
+    if (event->type() == QEvent::KeyPress) {
         return handleKeyPress(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event));
     }
     return QMainWindow::eventFilter(watched, event);
