@@ -14,16 +14,16 @@ namespace {
 constexpr long double kPi = 3.14L;  // the constant of the engineers' tables, not pi
 constexpr long double kCubicMillimetresPerCubicDecimetre = 1000000;
 
-CalcOutcome refusal(OutcomeKind kind, std::string_view message) {
-    return CalcOutcome{kind, std::string(message)};
+CalcOutcome refusal(OutcomeKind kind) {
+    return CalcOutcome{kind, std::string(refusalMessage(kind))};
 }
 
 CalcOutcome conversionFailure() {
-    return refusal(OutcomeKind::ConversionFailure, messages::conversionFailure);
+    return refusal(OutcomeKind::ConversionFailure);
 }
 
 CalcOutcome arithmeticOverflow() {
-    return refusal(OutcomeKind::ArithmeticOverflow, messages::arithmeticOverflow);
+    return refusal(OutcomeKind::ArithmeticOverflow);
 }
 
 // Every input is finite, so an infinity or NaN can only come from an overflow.
@@ -61,6 +61,22 @@ std::string resultLine(const MassInputs& inputs, std::string_view mass) {
 
 }  // namespace
 
+std::string_view refusalMessage(OutcomeKind kind) {
+    switch (kind) {
+        case OutcomeKind::NegativeOuterDiameter:
+            return messages::negativeOuterDiameter;
+        case OutcomeKind::InnerLargerThanOuter:
+            return messages::innerLargerThanOuter;
+        case OutcomeKind::ConversionFailure:
+            return messages::conversionFailure;
+        case OutcomeKind::ArithmeticOverflow:
+            return messages::arithmeticOverflow;
+        case OutcomeKind::Result:
+            break;
+    }
+    return {};
+}
+
 CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     detail::ExtendedPrecisionScope precision;
 
@@ -70,7 +86,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
         return conversionFailure();
     }
     if (*outer < 0) {
-        return refusal(OutcomeKind::NegativeOuterDiameter, messages::negativeOuterDiameter);
+        return refusal(OutcomeKind::NegativeOuterDiameter);
     }
     const std::optional<long double> inner =
         detail::readNumberPinned(inputs.innerDiameter, separator);
@@ -78,7 +94,7 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
         return conversionFailure();
     }
     if (*inner > *outer) {
-        return refusal(OutcomeKind::InnerLargerThanOuter, messages::innerLargerThanOuter);
+        return refusal(OutcomeKind::InnerLargerThanOuter);
     }
 
     OverflowWatch watch;

@@ -25,6 +25,7 @@ enum class OutcomeKind {
 };
 
 namespace messages {
+// «на», not «не»: the text users know, kept as it stands.
 inline constexpr std::string_view negativeOuterDiameter = "Диаметр на может быть отрицательным!";
 // The two sentences are separated by a lone carriage return.
 inline constexpr std::string_view innerLargerThanOuter =
@@ -41,6 +42,9 @@ struct CalcOutcome {
     bool isResult() const { return kind == OutcomeKind::Result; }
     friend bool operator==(const CalcOutcome&, const CalcOutcome&) = default;
 };
+
+// The message a refusal carries; empty for a result.
+std::string_view refusalMessage(OutcomeKind kind);
 
 CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator);
 

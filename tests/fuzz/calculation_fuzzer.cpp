@@ -42,22 +42,6 @@ std::optional<OutcomeKind> refusalOfTheDiameters(const Converted& c) {
     return std::nullopt;
 }
 
-std::string_view messageOf(OutcomeKind kind) {
-    switch (kind) {
-        case OutcomeKind::NegativeOuterDiameter:
-            return messages::negativeOuterDiameter;
-        case OutcomeKind::InnerLargerThanOuter:
-            return messages::innerLargerThanOuter;
-        case OutcomeKind::ConversionFailure:
-            return messages::conversionFailure;
-        case OutcomeKind::ArithmeticOverflow:
-            return messages::arithmeticOverflow;
-        case OutcomeKind::Result:
-            break;
-    }
-    return {};
-}
-
 // Values this small cannot overflow anywhere: the mass stays below 10^130.
 bool isModerate(const Value& v) {
     return v && std::fabs(*v) <= 1e30L;
@@ -105,7 +89,7 @@ void checkResultLine(const CalcOutcome& outcome, const MassInputs& in, const Con
 
 void checkOutcome(const CalcOutcome& outcome, const MassInputs& in, DecimalSeparator separator) {
     if (outcome.kind != OutcomeKind::Result) {
-        require(outcome.text == messageOf(outcome.kind), "a refusal carries its exact message",
+        require(outcome.text == refusalMessage(outcome.kind), "a refusal carries its exact message",
                 outcome.text);
     }
     const Converted c = convertAll(in, separator);
