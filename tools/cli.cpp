@@ -6,6 +6,7 @@
 
 #include "batch.h"
 #include "regional_separator.h"
+#include "version.h"
 
 namespace korvelin::cli {
 
@@ -234,7 +235,7 @@ std::string helpText() {
 }
 
 std::string versionText() {
-    return std::string(programName) + " " KORVELIN_VERSION "\n";
+    return std::string(programName) + " " + std::string(version::full) + "\n";
 }
 
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
