@@ -12,9 +12,13 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Installs the packages of the given lists (scripts/packages-<list>.txt) that are missing.
 install_missing() {
-    local wanted missing=()
-    wanted="$(grep -v -e '^#' -e '^[[:space:]]*$' "$root/scripts/packages.txt")"
+    local wanted missing=() list
+    wanted=""
+    for list in "$@"; do
+        wanted+="$(grep -v -e '^#' -e '^[[:space:]]*$' "$root/scripts/packages-$list.txt")"$'\n'
+    done
     for pkg in $wanted; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
@@ -48,16 +52,17 @@ run_tests() {
 
 case "${1:-}" in
     run)
-        install_missing
-        configure_and_build
+        install_missing run
+        configure_and_build -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
         if [ -x "$build/ui/korvelin" ]; then
             exec "$build/ui/korvelin"
         fi
         exec "$build/tools/korvelin-mass" 57 3 1000 7.85
         ;;
     test)
-        install_missing
-        configure_and_build
+        install_missing run test
+        # Warnings fail the build here, so that CI never lands new ones.
+        configure_and_build -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON -DKORVELIN_WERROR=ON
         run_tests
         ;;
     *)
