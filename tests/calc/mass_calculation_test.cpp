@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "calc_printers.h"
 
 namespace korvelin {
 namespace {
@@ -18,12 +21,8 @@ struct Case {
 
 void expectOutcomes(const std::vector<Case>& cases, DecimalSeparator separator) {
     for (const auto& c : cases) {
-        const auto& in = c.inputs;
-        SCOPED_TRACE("«" + in.outerDiameter + "» «" + in.innerDiameter + "» «" + in.length + "» «" +
-                     in.density + "»");
-        const CalcOutcome outcome = calculate(in, separator);
-        EXPECT_EQ(outcome.kind, c.kind);
-        EXPECT_EQ(outcome.text, c.text);
+        SCOPED_TRACE(testing::PrintToString(c.inputs));
+        EXPECT_EQ(calculate(c.inputs, separator), (CalcOutcome{c.kind, c.text}));
     }
 }
 
@@ -120,6 +119,60 @@ TEST(Calculate, LetsUnderflowBecomeZero) {
     expectOutcomes({{{"1e-200", "0", "1", "1"}, Result, "Масса круга 1e-200 - 0 кг"},
                     {{"1", "0", "1e-4000", "1"}, Result, "Масса круга 1 - 0 кг"}},
                    dot);
+}
+
+// Each row's line comes out differently when the step it names is done any other plausible
+// way: the values were found by changing that step and looking for a line that changes.
+struct StepCase {
+    const char* guards;
+    MassInputs inputs;
+    const char* line;
+};
+
+TEST(Calculate, DoesEachStepOfTheArithmeticAsDocumented) {
+    const StepCase cases[] = {
+        {"the area is D*D - d*d, not (D-d)*(D+d)",
+         {"61405.4293807086", "61405.4293807085", "84259178.8", "54396.9"},
+         "Труба 61405.4293807086x61405.4293807085 L=84259178.8 мм Масса 44.187 кг"},
+        {"3.14 is the extended value nearest to it, not the double",
+         {"4981430.94", "3316509", "460860.314", "2.51631"},
+         "Труба 4981430.94x3316509 L=460860.314 мм Масса 12576716611534.9 кг"},
+        {"the area is stored as a double before the volume uses it",
+         {"4307065.6728", "0", "558614.7114", "9.812"},
+         "Масса круга 4307065.6728 - 79818314515618.6 кг"},
+        {"the volume is stored as a double before the mass uses it",
+         {"500.0", "0", "127", "10"},
+         "Масса круга 500.0 - 249.237 кг"},
+        {"the volume multiplies L by A first, then divides by 1000000",
+         {"1252632.53", "0", "151002.962710", "3.37362"},
+         "Масса круга 1252632.53 - 627478225085.755 кг"},
+        {"the volume divides by 1000000, not multiplies by 1e-6",
+         {"1930742.50451", "0", "214471", "13"},
+         "Масса круга 1930742.50451 - 8158875400907.47 кг"},
+        {"an exact binary tie of grams rounds away from zero, not to even",
+         {"1000", "0", "875", "8.7"},
+         "Масса круга 1000 - 5975.813 кг"},
+        // L makes the volume exactly 1 dm3, so the mass is the double nearest to the density,
+        // 1.05849999999999999644..., whose 18-digit form 1.05850000000000000 is a tie.
+        {"grams are judged on the 18-digit form, not on the exact binary value",
+         {"1", "0", "1273885.35031847133757961783439490446", "1.0585"},
+         "Масса круга 1 - 1.059 кг"},
+        {"a mantissa of more than 19 digits is read without wrapping",
+         {"12345678901234567890123e-20", "0", "1000", "7.85"},
+         "Масса круга 12345678901234567890123e-20 - 93.922 кг"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.guards);
+        EXPECT_EQ(calculate(c.inputs, dot), (CalcOutcome{Result, c.line}));
+    }
+}
+
+TEST(Calculate, StopsAtTheFirstStepThatFails) {
+    const CalcOutcome overflow{OutcomeKind::ArithmeticOverflow,
+                               std::string(messages::arithmeticOverflow)};
+    // The area overflows before the length is read, and the volume before the density is.
+    EXPECT_EQ(calculate({"1e160", "0", "x", "x"}, dot), overflow);
+    EXPECT_EQ(calculate({"100", "0", "1e400", "x"}, dot), overflow);
 }
 
 TEST(Calculate, RoundsToGramsBeforeWriting) {
