@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "program_under_test.h"
 #include "run_program.h"
 
 namespace korvelin::test {
 namespace {
 
-const std::string program = KORVELIN_MASS_PATH;
+const Command& program = korvelinMassCommand;
 
 // A fixed locale so that the regional separator is "." unless a test says otherwise.
 const std::vector<std::string> plainLocale = {"LC_ALL=C"};
@@ -182,7 +183,7 @@ class RegionalSeparator : public testing::Test {
         for (const char* name : {"ru_RU", "ps_AF"}) {
             const std::string target = (localeDirectory / (std::string(name) + ".UTF-8"));
             const ProgramRun run =
-                runProgram("localedef", {.arguments = {"-i", name, "-f", "UTF-8", target}});
+                runProgram({"localedef"}, {.arguments = {"-i", name, "-f", "UTF-8", target}});
             ASSERT_EQ(run.exitCode, 0) << "localedef " << name << ": " << run.err;
         }
     }

@@ -53,15 +53,17 @@ void check(int result, const char* what) {
     }
 }
 
-int spawn(const std::string& program, const ProgramSetup& setup,
-          posix_spawn_file_actions_t& actions) {
-    std::vector<std::string> argumentTexts{program};
+int spawn(const Command& command, const ProgramSetup& setup, posix_spawn_file_actions_t& actions) {
+    if (command.empty()) {
+        throw std::invalid_argument("no program to run");
+    }
+    std::vector<std::string> argumentTexts = command;
     argumentTexts.insert(argumentTexts.end(), setup.arguments.begin(), setup.arguments.end());
     std::vector<std::string> environmentTexts = childEnvironment(setup.environment);
     const std::vector<char*> argv = pointersTo(argumentTexts);
     const std::vector<char*> envp = pointersTo(environmentTexts);
     pid_t pid = -1;
-    check(posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()),
+    check(posix_spawnp(&pid, command.front().c_str(), &actions, nullptr, argv.data(), envp.data()),
           "posix_spawn");
     return pid;
 }
@@ -97,7 +99,7 @@ struct TemporaryDirectory {
 
 }  // namespace
 
-ProgramRun runProgram(const std::string& program, const ProgramSetup& setup) {
+ProgramRun runProgram(const Command& command, const ProgramSetup& setup) {
     const TemporaryDirectory directory;
     const auto inputFile = directory.path / "in";
     const auto outFile = directory.path / "out";
@@ -112,7 +114,7 @@ ProgramRun runProgram(const std::string& program, const ProgramSetup& setup) {
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), writeFlags, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), writeFlags, 0600);
-    const int pid = spawn(program, setup, actions);
+    const int pid = spawn(command, setup, actions);
     posix_spawn_file_actions_destroy(&actions);
 
     ProgramRun run;
@@ -122,7 +124,7 @@ ProgramRun runProgram(const std::string& program, const ProgramSetup& setup) {
     return run;
 }
 
-ProgramConversation::ProgramConversation(const std::string& program, const ProgramSetup& setup) {
+ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {
     int input[2];
     int output[2];
     check(pipe2(input, O_CLOEXEC), "pipe2");
@@ -131,7 +133,7 @@ ProgramConversation::ProgramConversation(const std::string& program, const Progr
     check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
     posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    pid_ = spawn(program, setup, actions);
+    pid_ = spawn(command, setup, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
     close(output[1]);

@@ -23,13 +23,17 @@ struct ProgramSetup {
     std::vector<std::string> environment = {};
 };
 
-// A program without "/" in its name is looked up in PATH.
-ProgramRun runProgram(const std::string& program, const ProgramSetup& setup);
+// The program followed by any words that go before the setup's arguments, e.g. an emulator,
+// its options and the program it is to run. A program without "/" in its name is looked up
+// in PATH.
+using Command = std::vector<std::string>;
+
+ProgramRun runProgram(const Command& command, const ProgramSetup& setup);
 
 // A child whose standard input and output are pipes held by the test, for a conversation.
 class ProgramConversation {
   public:
-    ProgramConversation(const std::string& program, const ProgramSetup& setup);
+    ProgramConversation(const Command& command, const ProgramSetup& setup);
     ~ProgramConversation();
     ProgramConversation(const ProgramConversation&) = delete;
     ProgramConversation& operator=(const ProgramConversation&) = delete;
