@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "locale_files.h"
+
 namespace korvelin {
 namespace {
 
@@ -29,9 +31,9 @@ class RegionalSeparator : public ::testing::Test {
         ::unsetenv("LOCPATH");
     }
     static void compile(const char* source, const char* charmap, const char* name) {
-        const std::string command = "localedef --no-archive -i " + std::string(source) + " -f " +
-                                    charmap + " " + (*localeDir_ / name).string() +
-                                    " >/dev/null 2>&1";
+        const std::string command = std::string("localedef --no-archive ") +
+                                    test::localedefByteOrder + " -i " + source + " -f " + charmap +
+                                    " " + (*localeDir_ / name).string() + " >/dev/null 2>&1";
         // localedef warns (exit 1) on some Debian sources yet writes the locale.
         (void)std::system(command.c_str());
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "locale_files.h"
 #include "program_under_test.h"
 #include "run_program.h"
 
@@ -183,7 +184,8 @@ class RegionalSeparator : public testing::Test {
         for (const char* name : {"ru_RU", "ps_AF"}) {
             const std::string target = (localeDirectory / (std::string(name) + ".UTF-8"));
             const ProgramRun run =
-                runProgram({"localedef"}, {.arguments = {"-i", name, "-f", "UTF-8", target}});
+                runProgram({"localedef"},
+                           {.arguments = {localedefByteOrder, "-i", name, "-f", "UTF-8", target}});
             ASSERT_EQ(run.exitCode, 0) << "localedef " << name << ": " << run.err;
         }
     }
