@@ -1,0 +1,151 @@
+// The texts the boxes and the desktop show: the title, the boxes' captions and texts, and the
+// wrapping of message text.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app_title.h"
+#include "boxes.h"
+#include "message_wrap.h"
+#include "recording_view.h"
+
+namespace korvelin::ui {
+namespace {
+
+TEST(ApplicationTitle, ComesFromTheProgramFileName) {
+    const struct {
+        const char* path;
+        const char* title;
+    } cases[] = {
+        {"/usr/bin/korvelin", "korvelin"},
+        {"/opt/CALC.EXE", "Calc"},
+        {"C:\\Program Files\\Korvelin\\KORVELIN.EXE", "Korvelin"},
+        {"D:/mixed\\slashes/PROG.EXE", "Prog"},
+        {"KORVELIN.tar.gz", "Korvelin"},
+        {"/opt/app.d/PROG", "Prog"},
+        {"C:\\app.d\\PROG", "Prog"},
+        {"MixedCase", "Mixedcase"},
+        {"/bin/ЖУК.bin", "Жук"},
+        {"/bin/ЁЛКА", "Ёлка"},
+        {"/bin/ÉCOLE", "École"},
+        {"/bin/ΑΘΗΝΑ", "Αθηνα"},
+        {"/bin/xÀÞŁŸ", "xàþłÿ"},
+        {"/bin/ЯҐӀЄ", "Яґӏє"},
+        {"/bin/Z中文", "Z中文"},
+        {"/bin/.hidden", ""},
+        {"/bin/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(applicationTitleFromPath(c.path), c.title) << c.path;
+    }
+}
+
+TEST(ApplicationTitle, KeepsBytesThatAreNotUtf8) {
+    EXPECT_EQ(applicationTitleFromPath("/bin/A\xff\xc3Z"), "A\xff\xc3z");
+    EXPECT_EQ(applicationTitleFromPath("/bin/\xd0"), "\xd0");
+}
+
+TEST(MessageBoxes, CarryTheirCaptionIconSoundAndText) {
+    const struct {
+        BoxKind kind;
+        const char* message;
+        const char* caption;
+        BoxIcon icon;
+        bool sound;
+        const char* text;
+    } cases[] = {
+        {BoxKind::Plain, "Длина на может быть отрицательной!", "Korvelin", BoxIcon::None, false,
+         "Длина на может быть отрицательной!"},
+        {BoxKind::Error, "Ошибка в данных! Введите число!", "Error", BoxIcon::Error, false,
+         "Ошибка в данных! Введите число!"},
+        {BoxKind::DefaultError, "Floating point overflow", "Korvelin", BoxIcon::Stop, true,
+         "Floating point overflow."},
+        {BoxKind::DefaultError, "Out of memory.", "Korvelin", BoxIcon::Stop, true,
+         "Out of memory."},
+        {BoxKind::DefaultError, "Failed!", "Korvelin", BoxIcon::Stop, true, "Failed!."},
+        {BoxKind::DefaultError, "", "Korvelin", BoxIcon::Stop, true, "."},
+    };
+    for (const auto& c : cases) {
+        const MessageBox box = messageBox(c.kind, c.message, "Korvelin");
+        EXPECT_EQ(box.kind, c.kind);
+        EXPECT_EQ(box.caption, c.caption) << c.message;
+        EXPECT_EQ(box.icon, c.icon) << c.message;
+        EXPECT_EQ(box.sound, c.sound) << c.message;
+        EXPECT_EQ(box.text, c.text) << c.message;
+    }
+    EXPECT_EQ(kOkCaption, "OK");
+}
+
+TEST(MessageBoxes, AnEscapedErrorIsReportedByItsMessage) {
+    const auto box = [](auto error) {
+        return escapedErrorBox(std::make_exception_ptr(error), "Korvelin");
+    };
+    EXPECT_EQ(box(std::overflow_error("Floating point overflow")).text, "Floating point overflow.");
+    EXPECT_EQ(box(std::runtime_error("boom")).text, "boom.");
+    EXPECT_EQ(box(42).text, "Unknown error.");
+    EXPECT_EQ(box(std::runtime_error("boom")).icon, BoxIcon::Stop);
+}
+
+// Every character is ten units wide; a blank too.
+int tenPerCharacter(std::string_view text) {
+    int characters = 0;
+    for (const char byte : text) {
+        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }
+    return 10 * characters;
+}
+
+TEST(MessageWrap, TheLimitIsHalfTheScreen) {
+    EXPECT_EQ(messageLineWidth(1024), 512);
+    EXPECT_EQ(messageLineWidth(1366), 683);
+    EXPECT_EQ(messageLineWidth(1365), 682);
+}
+
+TEST(MessageWrap, BreaksAtLineEndsAndWrapsAtBlanks) {
+    using Lines = std::vector<std::string>;
+    const struct {
+        const char* name;
+        const char* text;
+        int maxWidth;
+        Lines lines;
+    } cases[] = {
+        {"a carriage return starts a line",
+         "Первая фраза!\rВторая фраза!!!",
+         1000,
+         {"Первая фраза!", "Вторая фраза!!!"}},
+        {"CR LF and LF too", "a\r\nb\nc", 1000, {"a", "b", "c"}},
+        {"two CRs leave an empty line", "a\r\rb", 1000, {"a", "", "b"}},
+        {"fits exactly", "aaa bbb", 70, {"aaa bbb"}},
+        {"one over wraps at the blank", "aaa bbb", 60, {"aaa", "bbb"}},
+        {"words gather up to the limit", "aa bb cc dd ee", 80, {"aa bb cc", "dd ee"}},
+        {"Cyrillic counts characters, not bytes", "Наружный диаметр", 150, {"Наружный", "диаметр"}},
+        {"a long word breaks between characters", "ooooooooo", 30, {"ooo", "ooo", "ooo"}},
+        {"a long Cyrillic word keeps whole characters", "жжжжж", 20, {"жж", "жж", "ж"}},
+        {"a long word after a short one", "a bbbbb c", 30, {"a", "bbb", "bb", "c"}},
+        {"at least one character a line", "abc", 5, {"a", "b", "c"}},
+        {"empty text is one empty line", "", 100, {""}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wrapMessageText(c.text, tenPerCharacter, c.maxWidth), c.lines) << c.name;
+    }
+}
+
+TEST(MessageWrap, NoLineIsWiderThanTheLimitAndNoWordIsLost) {
+    const std::string sentence =
+        "Проверьте введенные данные! Наружный диаметр не может быть меньше внутреннего!!!";
+    for (int width = 10; width <= 400; width += 10) {
+        std::string joined;
+        for (const std::string& line : wrapMessageText(sentence, tenPerCharacter, width)) {
+            EXPECT_LE(tenPerCharacter(line), width) << line;
+            joined += line;
+        }
+        std::string withoutBlanks = sentence;
+        std::erase(withoutBlanks, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, withoutBlanks) << "width " << width;
+    }
+}
+
+}  // namespace
+}  // namespace korvelin::ui

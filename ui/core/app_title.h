@@ -1,0 +1,18 @@
+// The application title: the caption of the plain and default error boxes and the name the
+// desktop shows for the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvelin::ui {
+
+// The program file's name (UTF-8) without its directory, `/` and `\` alike, cut at its first
+// ".", every character after the first in lower case: "C:\\KORV\\CALC.EXE" gives "Calc".
+std::string applicationTitleFromPath(std::string_view programFilePath);
+
+// The lower-case form of one character of the Latin, Greek and Cyrillic scripts; any other
+// character as it is.
+char32_t toLowerCase(char32_t character);
+
+}  // namespace korvelin::ui

@@ -1,0 +1,45 @@
+// The program's three boxes: what each one shows, whichever platform draws it.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace korvelin::ui {
+
+enum class BoxKind {
+    Plain,         // the warnings: the application title as caption, no icon
+    Error,         // the conversion failure: caption "Error", the error icon
+    DefaultError,  // an error that escaped a handler: the title, the stop icon, the sound
+};
+
+enum class BoxIcon { None, Error, Stop };
+
+// One box as a view shows it: modal, one "OK" button, centred by its whole frame.
+struct MessageBox {
+    BoxKind kind = BoxKind::Plain;
+    std::string caption;
+    std::string text;  // as shown, before wrapping
+    BoxIcon icon = BoxIcon::None;
+    bool sound = false;  // the system's sound for the icon; the program's own dialogs are silent
+
+    friend bool operator==(const MessageBox&, const MessageBox&) = default;
+};
+
+// The caption of the platform's own button, in English like "Error".
+inline constexpr std::string_view kOkCaption = "OK";
+
+MessageBox messageBox(BoxKind kind, std::string_view message, std::string_view applicationTitle);
+
+// The message of an escaped error as the default error box shows it: a period is added unless
+// the message already ends in one.
+std::string defaultErrorText(std::string_view message);
+
+// The message an error that escaped a handler is reported with: what() of a standard exception,
+// a fixed text for anything else.
+std::string escapedErrorMessage(const std::exception_ptr& error);
+
+// The default error box for an error that escaped a handler.
+MessageBox escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle);
+
+}  // namespace korvelin::ui

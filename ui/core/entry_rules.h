@@ -1,0 +1,51 @@
+// What the main window does with a value as Enter leaves its field, and with the outcome of a
+// calculation: pure decisions, carried out by MainWindowRules.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "boxes.h"
+#include "controls.h"
+#include "mass_calculation.h"
+#include "number_text.h"
+
+namespace korvelin::ui {
+
+namespace messages {
+// «не» in the first, «на» in the other two: the texts users know, each kept exactly as it
+// stands. Do not make the three agree.
+inline constexpr std::string_view negativeOuterDiameterField =
+    "Диаметр не может быть отрицательным!";
+inline constexpr std::string_view negativeInnerDiameterField =
+    "Диаметр на может быть отрицательным!";
+inline constexpr std::string_view negativeLengthField = "Длина на может быть отрицательной!";
+}  // namespace messages
+
+// The message Enter shows when the field's value is below zero; none for a field Enter does not
+// check (Gamma) or a control that is not a field.
+std::optional<std::string_view> belowZeroMessage(Control field);
+
+// What follows a window handler's decision: an optional box, then an optional focus move.
+struct Response {
+    struct Box {
+        BoxKind kind;
+        std::string text;
+        friend bool operator==(const Box&, const Box&) = default;
+    };
+    std::optional<Box> box;
+    std::optional<std::string> line;  // goes after the last line of Resultat1
+    std::optional<Control> focus;
+
+    friend bool operator==(const Response&, const Response&) = default;
+};
+
+// Enter in a field: Dnar, dvnutr and L convert their text and refuse a value below zero (zero
+// and negative zero pass); Gamma moves on without a check.
+Response enterInField(Control field, std::string_view text, DecimalSeparator separator);
+
+// Calculate's outcome: the line appended and the focus on Sbros, or the refusal's box.
+Response respondToOutcome(const CalcOutcome& outcome);
+
+}  // namespace korvelin::ui
