@@ -5,8 +5,9 @@
 
 namespace korvelin {
 
-// The first character of the numeric radix of the user's numeric locale (LC_ALL, LC_NUMERIC,
-// LANG), read afresh on every call; the full stop when it cannot be read or cannot serve.
+// The first character of the user's decimal symbol, read afresh on every call; the full stop
+// when it cannot be read or cannot serve. On Windows the symbol is the user's regional setting
+// (LOCALE_SDECIMAL); elsewhere the radix of the numeric locale (LC_ALL, LC_NUMERIC, LANG).
 DecimalSeparator regionalDecimalSeparator();
 
 }  // namespace korvelin
