@@ -25,6 +25,15 @@ ProgramRun runWith(std::vector<std::string> arguments, std::string input = {},
                                 .environment = std::move(environment)});
 }
 
+#ifdef _WIN32
+// A directory opened as a standard stream: it can be neither read nor written.
+const std::string unreadableInput = std::filesystem::temp_directory_path().string();
+const std::string unwritableOutput = unreadableInput;
+#else
+const std::string unreadableInput = "/";
+const std::string unwritableOutput = "/dev/full";
+#endif
+
 const std::string innerLargerOnTerminal =
     "Проверьте введенные данные!\nНаружный диаметр не может быть меньше внутреннего!!!\n";
 
@@ -147,7 +156,8 @@ TEST(Program, BatchOfNothingWritesNothing) {
 
 TEST(Program, InputAndOutputFailuresExitThree) {
     const ProgramRun unreadable = runProgram(
-        program, {.arguments = {"--batch"}, .inputPath = "/", .environment = plainLocale});
+        program,
+        {.arguments = {"--batch"}, .inputPath = unreadableInput, .environment = plainLocale});
     EXPECT_EQ(unreadable.exitCode, 3);
     EXPECT_EQ(unreadable.err, "korvelin-mass: cannot read standard input\n");
 
@@ -156,7 +166,7 @@ TEST(Program, InputAndOutputFailuresExitThree) {
         SCOPED_TRACE(testing::PrintToString(arguments));
         const ProgramRun full = runProgram(program, {.arguments = arguments,
                                                      .input = "57\t3\t1000\t7.85\n",
-                                                     .outputPath = "/dev/full",
+                                                     .outputPath = unwritableOutput,
                                                      .environment = plainLocale});
         EXPECT_EQ(full.exitCode, 3);
         EXPECT_EQ(full.err, "korvelin-mass: cannot write to standard output\n");
@@ -173,6 +183,7 @@ TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
     EXPECT_EQ(conversation.finish(), 0);
 }
 
+#ifndef _WIN32
 // Locales compiled from Debian's sources into a private LOCPATH, so that the host's
 // installed locales do not matter.
 class RegionalSeparator : public testing::Test {
@@ -237,6 +248,8 @@ TEST_F(RegionalSeparator, FollowsTheUsersNumericLocale) {
         EXPECT_EQ(run.out, c.out);
     }
 }
+
+#endif
 
 }  // namespace
 }  // namespace korvelin::test

@@ -46,9 +46,16 @@ class ProgramConversation {
     int finish();
 
   private:
+#ifdef _WIN32
+    // The child process and the two pipe ends, as Windows handles.
+    void* process_ = nullptr;
+    void* toChild_ = nullptr;
+    void* fromChild_ = nullptr;
+#else
     int pid_ = -1;
     int toChild_ = -1;
     int fromChild_ = -1;
+#endif
     std::string pending_;
 };
 
