@@ -14,3 +14,9 @@ done
 
 # The about picture stays a 16-colour (4 bits a pixel) uncompressed Windows bitmap.
 convert "$here/pictures/about.xpm" -type Palette -compress None BMP3:"$here/pictures/about.bmp"
+
+# The Windows program's icon: the 16, 32, 48 and 256 px renderings in one .ico.
+h="$here/icons/hicolor"
+convert "$h/16x16/org.korvelin.Korvelin.png" "$h/32x32/org.korvelin.Korvelin.png" \
+    "$h/48x48/org.korvelin.Korvelin.png" "$h/256x256/org.korvelin.Korvelin.png" \
+    "$here/windows/korvelin.ico"

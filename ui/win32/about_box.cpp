@@ -1,0 +1,168 @@
+#include "about_box.h"
+
+#include "dpi.h"
+#include "modal.h"
+#include "rules_bridge.h"
+#include "wide.h"
+
+namespace korvelin::win32 {
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"Korvelin.TOProgr1";
+// A fixed dialog frame with the close button alone.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
+
+// A dialog class: the dialog manager's own handling (Tab between the memo and OK, the default
+// button) comes from DefDlgProc.
+void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_ACTIVEBORDER);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+HWND controlAt(const FormControls& controls, int index) {
+    return controls[index];
+}
+
+}  // namespace
+
+TOProgr1::TOProgr1(HWND owner) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    registerWindowClass(instance, procedure);
+    const std::wstring caption = toWide(kAboutForm.caption);
+    window_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner,
+                              nullptr, instance, this);
+    controls_.create(window_, kAboutForm);
+    SendMessageW(controlAt(controls_, about_control::OKButton), BM_SETSTYLE, BS_DEFPUSHBUTTON,
+                 FALSE);
+    const int dpi = dpiOf(window_);
+    setPicture(dpi);
+    const RECT outer = outerRectFor(
+        {0, 0, scaled(kAboutForm.clientWidth, dpi), scaled(kAboutForm.clientHeight, dpi)}, kStyle,
+        kExStyle, false, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    focus_ = controlAt(controls_, about_control::Memo1);
+    attachKeyPreview(window_, this);
+}
+
+TOProgr1::~TOProgr1() {
+    if (IsWindow(window_)) {
+        detachKeyPreview(window_);
+        DestroyWindow(window_);
+    }
+    if (picture_ != nullptr) {
+        DeleteObject(picture_);
+    }
+}
+
+void TOProgr1::setPicture(int dpi) {
+    const ControlSpec& spec = kAboutControls[about_control::ProgramIcon];
+    // Stretched to the control as designed; enlarging repeats pixels.
+    HBITMAP picture = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), L"ABOUT",
+                                                      IMAGE_BITMAP, scaled(spec.width, dpi),
+                                                      scaled(spec.height, dpi), LR_DEFAULTCOLOR));
+    SendMessageW(controlAt(controls_, about_control::ProgramIcon), STM_SETIMAGE, IMAGE_BITMAP,
+                 reinterpret_cast<LPARAM>(picture));
+    if (picture_ != nullptr) {
+        DeleteObject(picture_);
+    }
+    picture_ = picture;
+}
+
+void TOProgr1::showModal(HWND over) {
+    ModalScope scope(window_);
+    if (placement_.centreBeforeShowing()) {
+        centreOnMonitorOf(window_, over);
+    }
+    open_ = true;
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(focus_);
+    runNestedLoop([this] { return !open_; });
+    if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus)) {
+        focus_ = focus;
+    }
+    scope.enableAgain();
+    ShowWindow(window_, SW_HIDE);
+    scope.end();
+}
+
+void TOProgr1::close() {
+    open_ = false;
+}
+
+bool TOProgr1::previewKey(const MSG& message) {
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
+        return false;
+    }
+    const ui::AboutControl focused = message.hwnd == controlAt(controls_, about_control::OKButton)
+                                         ? ui::AboutControl::OKButton
+                                         : ui::AboutControl::Memo1;
+    switch (ui::aboutBoxKeyDown(focused, keyPressOf(message))) {
+        case ui::AboutKeyAction::PassOn:
+            return false;
+        case ui::AboutKeyAction::Ignore:
+            return true;
+        case ui::AboutKeyAction::Accept:
+        case ui::AboutKeyAction::Reject:
+            close();
+            return true;
+    }
+    return false;
+}
+
+LRESULT CALLBACK TOProgr1::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
+        static_cast<TOProgr1*>(creation->lpCreateParams)->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* box = reinterpret_cast<TOProgr1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (box == nullptr) {
+        return DefDlgProcW(window, message, w, l);
+    }
+    return box->handle(message, w, l);
+}
+
+LRESULT TOProgr1::handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL ||
+                reinterpret_cast<HWND>(l) == controlAt(controls_, about_control::OKButton)) {
+                close();
+            }
+            return 0;
+        case WM_CLOSE:
+            close();
+            return 0;
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_ACTIVEBORDER));
+            SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_ACTIVEBORDER));
+        case WM_DPICHANGED: {
+            controls_.layOut(HIWORD(w));
+            setPicture(HIWORD(w));
+            const auto* suggested = reinterpret_cast<const RECT*>(l);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                         suggested->right - suggested->left, suggested->bottom - suggested->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        default:
+            return DefDlgProcW(window_, message, w, l);
+    }
+}
+
+}  // namespace korvelin::win32

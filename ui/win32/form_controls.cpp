@@ -1,0 +1,152 @@
+#include "form_controls.h"
+
+#include <cstdlib>
+
+#include "dpi.h"
+#include "version.h"
+#include "wide.h"
+
+namespace korvelin::win32 {
+
+namespace {
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+WindowKind windowKindOf(const ControlSpec& control) {
+    const DWORD tabStop = control.tabOrder == kNoTabStop ? 0 : WS_TABSTOP;
+    switch (control.kind) {
+        case ControlKind::Label:
+            return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+        case ControlKind::Edit:
+            return {L"EDIT", ES_AUTOHSCROLL | tabStop, WS_EX_CLIENTEDGE};
+        case ControlKind::Memo: {
+            // Lines wrap at word boundaries; no scroll bars. A memo on a panel has no border.
+            const DWORD border = control.parent == kNoParent ? WS_EX_CLIENTEDGE : 0;
+            return {L"EDIT", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | tabStop, border};
+        }
+        case ControlKind::Button:
+            return {L"BUTTON", BS_PUSHBUTTON | tabStop, 0};
+        case ControlKind::Panel:
+            return {L"STATIC", SS_ETCHEDFRAME, 0};
+        case ControlKind::Picture:
+            return {L"STATIC", SS_BITMAP | SS_REALSIZECONTROL, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+std::string captionOf(const ControlSpec& control) {
+    if (control.captionSource == CaptionSource::Version) {
+        return std::string(version::aboutBox);
+    }
+    std::string caption;
+    // A memo's lines end in CR LF, as the edit control keeps them.
+    for (const char c : control.caption) {
+        if (c == '\n' && control.kind == ControlKind::Memo) {
+            caption += '\r';
+        }
+        caption += c;
+    }
+    return caption;
+}
+
+// The designed place of a control within the client area, panels' offsets added.
+RECT designedRect(const FormSpec& form, const ControlSpec& control) {
+    RECT place{control.left, control.top, control.left + control.width,
+               control.top + control.height};
+    for (int parent = control.parent; parent != kNoParent;
+         parent = form.controls[static_cast<std::size_t>(parent)].parent) {
+        const ControlSpec& panel = form.controls[static_cast<std::size_t>(parent)];
+        OffsetRect(&place, panel.left, panel.top);
+    }
+    return place;
+}
+
+}  // namespace
+
+HFONT createDesignedFont(int designedHeight, int dpi) {
+    return CreateFontW(-scaled(std::abs(designedHeight), dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kDesignedFontFace);
+}
+
+FormControls::~FormControls() {
+    for (const auto& [height, font] : fonts_) {
+        DeleteObject(font);
+    }
+}
+
+void FormControls::create(HWND window, const FormSpec& form) {
+    window_ = window;
+    form_ = &form;
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
+    int index = 0;
+    for (const ControlSpec& control : form.controls) {
+        const WindowKind kind = windowKindOf(control);
+        const std::wstring caption = toWide(captionOf(control));
+        HWND handle = CreateWindowExW(
+            kind.exStyle, kind.className, caption.c_str(), WS_CHILD | WS_VISIBLE | kind.style, 0, 0,
+            0, 0, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + index)),
+            instance, nullptr);
+        if (control.kind == ControlKind::Edit || control.kind == ControlKind::Memo) {
+            // No limit of the program's own: 0 lifts the control's default of 32,767.
+            SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
+        }
+        handles_.push_back(handle);
+        ++index;
+    }
+    layOut(dpiOf(window));
+}
+
+void FormControls::layOut(int dpi) {
+    replaceFonts(dpi);
+    HDWP positions = BeginDeferWindowPos(static_cast<int>(handles_.size()));
+    for (std::size_t index = 0; index < handles_.size(); ++index) {
+        const ControlSpec& control = form_->controls[index];
+        const RECT place = designedRect(*form_, control);
+        positions = DeferWindowPos(positions, handles_[index], nullptr, scaled(place.left, dpi),
+                                   scaled(place.top, dpi), scaled(control.width, dpi),
+                                   scaled(control.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(handles_[index], WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fontFor(control.fontHeight)), FALSE);
+    }
+    EndDeferWindowPos(positions);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FormControls::replaceFonts(int dpi) {
+    std::map<int, HFONT> fonts;
+    fonts[form_->fontHeight] = createDesignedFont(form_->fontHeight, dpi);
+    for (const ControlSpec& control : form_->controls) {
+        if (!fonts.contains(control.fontHeight)) {
+            fonts[control.fontHeight] = createDesignedFont(control.fontHeight, dpi);
+        }
+    }
+    // The old fonts go once the controls no longer use them.
+    fonts_.swap(fonts);
+    for (const auto& [height, font] : fonts) {
+        DeleteObject(font);
+    }
+}
+
+std::optional<int> FormControls::indexOf(HWND control) const {
+    for (std::size_t index = 0; index < handles_.size(); ++index) {
+        if (handles_[index] == control) {
+            return static_cast<int>(index);
+        }
+    }
+    return std::nullopt;
+}
+
+std::wstring windowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+}  // namespace korvelin::win32
