@@ -1,0 +1,359 @@
+#include "extended.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#include "wide_integer.h"
+
+namespace korvelin {
+
+namespace {
+
+using detail::Wide;
+
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kHalf = kLeadingBit;  // in a word of bits below the last kept one
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+constexpr int kBias = Extended::kExponentBias;
+constexpr int kInfinityExponent = Extended::kMaxBiasedExponent;
+
+// A finite non-zero magnitude as significand * 2^(exponent - bias - 63) with the leading bit
+// set; below the normal range the exponent runs under 1.
+struct Unpacked {
+    bool negative;
+    int exponent;
+    std::uint64_t significand;
+};
+
+Unpacked unpack(Extended x) {
+    if (x.biasedExponent() != 0) {
+        return {x.isNegative(), x.biasedExponent(), x.significand()};
+    }
+    const int shift = std::countl_zero(x.significand());
+    return {x.isNegative(), 1 - shift, x.significand() << shift};
+}
+
+Extended infinity(bool negative) {
+    return Extended::fromBits(negative, Extended::kMaxBiasedExponent, kLeadingBit);
+}
+
+Extended zero(bool negative) {
+    return Extended::fromBits(negative, 0, 0);
+}
+
+// What an invalid operation (infinity minus infinity, zero times infinity, ...) gives.
+Extended defaultNaN() {
+    return Extended::fromBits(true, Extended::kMaxBiasedExponent, kLeadingBit | kQuietBit);
+}
+
+Extended quieted(Extended nan) {
+    return Extended::fromBits(nan.isNegative(), nan.biasedExponent(),
+                              nan.significand() | kQuietBit);
+}
+
+// Of two operands at least one of which is a NaN, the NaN that the result carries on: the one
+// with the larger significand when both are.
+Extended propagatedNaN(Extended a, Extended b) {
+    if (a.isNaN() && b.isNaN()) {
+        const std::uint64_t aPayload = a.significand() | kQuietBit;
+        const std::uint64_t bPayload = b.significand() | kQuietBit;
+        if (aPayload != bPayload) {
+            return quieted(aPayload > bPayload ? a : b);
+        }
+        return quieted(a.isNegative() ? b : a);
+    }
+    return quieted(a.isNaN() ? a : b);
+}
+
+// (high, low) shifted right, any bit shifted out kept as the lowest bit, so that rounding still
+// sees that something was there.
+Wide shiftRightSticky(Wide x, int shift) {
+    if (shift <= 0) {
+        return x;
+    }
+    if (shift < 64) {
+        const bool lost = (x.low << (64 - shift)) != 0;
+        return {x.high >> shift, (x.high << (64 - shift)) | (x.low >> shift) | lost};
+    }
+    if (shift == 64) {
+        return {0, x.high | (x.low != 0)};
+    }
+    if (shift < 128) {
+        const bool lost = (x.high << (128 - shift)) != 0 || x.low != 0;
+        return {0, (x.high >> (shift - 64)) | lost};
+    }
+    return {0, (x.high | x.low) != 0};
+}
+
+// Rounds significand.rest * 2^(exponent - bias - 63), significand's leading bit set, to the
+// nearest representable value, ties to even; below the normal range to a subnormal or zero,
+// above it to infinity.
+Extended roundAndPack(bool negative, int exponent, Wide bits) {
+    if (exponent >= kInfinityExponent) {
+        return infinity(negative);
+    }
+    if (exponent <= 0) {
+        bits = shiftRightSticky(bits, 1 - exponent);
+        exponent = 0;
+    }
+    std::uint64_t significand = bits.high;
+    const bool roundUp = bits.low > kHalf || (bits.low == kHalf && (significand & 1) != 0);
+    if (roundUp) {
+        ++significand;
+        if (significand == 0) {
+            significand = kLeadingBit;
+            ++exponent;
+        }
+    }
+    if (exponent == 0 && (significand & kLeadingBit) != 0) {
+        exponent = 1;  // a subnormal rounded up into the normal range
+    }
+    if (exponent >= kInfinityExponent) {
+        return infinity(negative);
+    }
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(exponent), significand);
+}
+
+Extended addMagnitudes(Unpacked a, Unpacked b) {
+    if (a.exponent < b.exponent) {
+        std::swap(a, b);
+    }
+    const Wide smaller = shiftRightSticky({b.significand, 0}, a.exponent - b.exponent);
+    const std::uint64_t high = a.significand + smaller.high;
+    if (high < a.significand) {
+        // The carry: one place to the right, the carried bit on top.
+        const Wide shifted = shiftRightSticky({high, smaller.low}, 1);
+        return roundAndPack(a.negative, a.exponent + 1, {shifted.high | kLeadingBit, shifted.low});
+    }
+    return roundAndPack(a.negative, a.exponent, {high, smaller.low});
+}
+
+bool magnitudeBelow(const Unpacked& a, const Unpacked& b) {
+    return a.exponent < b.exponent || (a.exponent == b.exponent && a.significand < b.significand);
+}
+
+// a and b carry opposite signs; the result has the sign of the larger magnitude.
+Extended subtractMagnitudes(Unpacked a, Unpacked b) {
+    if (a.exponent == b.exponent && a.significand == b.significand) {
+        return zero(false);
+    }
+    if (magnitudeBelow(a, b)) {
+        std::swap(a, b);
+    }
+    // With the exponents two or more apart the difference loses at most one leading bit, so
+    // the sticky bit stays far below the rounding place; closer, nothing is shifted out.
+    const Wide smaller = shiftRightSticky({b.significand, 0}, a.exponent - b.exponent);
+    Wide difference{a.significand - smaller.high - (smaller.low != 0), 0 - smaller.low};
+    int exponent = a.exponent;
+    if (difference.high == 0) {
+        difference = {difference.low, 0};
+        exponent -= 64;
+    }
+    const int shift = std::countl_zero(difference.high);
+    if (shift != 0) {
+        difference = {(difference.high << shift) | (difference.low >> (64 - shift)),
+                      difference.low << shift};
+        exponent -= shift;
+    }
+    return roundAndPack(a.negative, exponent, difference);
+}
+
+// x + y where y's sign has already been chosen (flipped for a subtraction).
+Extended addSigned(Extended x, Extended y) {
+    if (x.isNaN() || y.isNaN()) {
+        return propagatedNaN(x, y);
+    }
+    if (!x.isFinite() || !y.isFinite()) {
+        if (!x.isFinite() && !y.isFinite() && x.isNegative() != y.isNegative()) {
+            return defaultNaN();
+        }
+        return x.isFinite() ? y : x;
+    }
+    if (x.isZero() || y.isZero()) {
+        if (x.isZero() && y.isZero()) {
+            return zero(x.isNegative() && y.isNegative());
+        }
+        return x.isZero() ? y : x;
+    }
+    const Unpacked a = unpack(x);
+    const Unpacked b = unpack(y);
+    return a.negative == b.negative ? addMagnitudes(a, b) : subtractMagnitudes(a, b);
+}
+
+std::uint64_t doubleBits(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double doubleFromBits(std::uint64_t bits) {
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+// A finite non-zero magnitude to the bits of a double, rounded to nearest, ties to even.
+std::uint64_t roundToDoubleBits(const Unpacked& x) {
+    constexpr int kDoubleBias = 1023;
+    constexpr std::uint64_t kDoubleInfinity = 0x7FF0000000000000u;
+    const int exponent = x.exponent - kBias + kDoubleBias;  // the double's biased exponent
+    if (exponent >= 0x7FF) {
+        return kDoubleInfinity;  // also keeps the exponent's shift below within 64 bits
+    }
+    // 53 bits are kept for a normal double, fewer below its range.
+    const int dropped = exponent >= 1 ? 11 : 12 - exponent;
+    const Wide split = shiftRightSticky({x.significand, 0}, dropped);
+    std::uint64_t mantissa = split.high;
+    if (split.low > kHalf || (split.low == kHalf && (mantissa & 1) != 0)) {
+        ++mantissa;
+    }
+    // The hidden bit adds one to the exponent field, and so does a rounding carry into it,
+    // which from the largest exponent gives exactly the infinity's bits.
+    return exponent >= 1 ? (static_cast<std::uint64_t>(exponent - 1) << 52) + mantissa : mantissa;
+}
+
+}  // namespace
+
+Extended Extended::fromUnsigned(std::uint64_t value) {
+    if (value == 0) {
+        return Extended{};
+    }
+    const int shift = std::countl_zero(value);
+    return fromBits(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
+}
+
+Extended Extended::fromInteger(std::int64_t value) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const Extended x = fromUnsigned(magnitude);
+    return value < 0 ? -x : x;
+}
+
+Extended Extended::fromDouble(double value) {
+    const std::uint64_t bits = doubleBits(value);
+    const bool negative = (bits >> 63) != 0;
+    const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
+    if (exponent == 0x7FF) {
+        // An infinity, or a NaN that keeps its payload and becomes quiet.
+        const std::uint64_t payload = fraction == 0 ? 0 : (fraction << 11) | kQuietBit;
+        return fromBits(negative, kMaxBiasedExponent, kLeadingBit | payload);
+    }
+    if (exponent == 0) {
+        if (fraction == 0) {
+            return zero(negative);
+        }
+        const int shift = std::countl_zero(fraction);
+        return fromBits(negative, static_cast<std::uint16_t>(kBias - 1022 - 52 + 63 - shift),
+                        fraction << shift);
+    }
+    return fromBits(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias),
+                    kLeadingBit | (fraction << 11));
+}
+
+double Extended::toDouble() const {
+    const std::uint64_t sign = isNegative() ? kLeadingBit : 0;
+    if (isNaN()) {
+        return doubleFromBits(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
+    }
+    if (!isFinite()) {
+        return doubleFromBits(sign | 0x7FF0000000000000u);
+    }
+    if (isZero()) {
+        return doubleFromBits(sign);
+    }
+    return doubleFromBits(sign | roundToDoubleBits(unpack(*this)));
+}
+
+Extended operator+(Extended a, Extended b) {
+    return addSigned(a, b);
+}
+
+Extended operator-(Extended a, Extended b) {
+    if (a.isNaN() || b.isNaN()) {
+        return propagatedNaN(a, b);  // a NaN keeps its sign
+    }
+    return addSigned(a, -b);
+}
+
+Extended operator*(Extended a, Extended b) {
+    const bool negative = a.isNegative() != b.isNegative();
+    if (a.isNaN() || b.isNaN()) {
+        return propagatedNaN(a, b);
+    }
+    if (!a.isFinite() || !b.isFinite()) {
+        return a.isZero() || b.isZero() ? defaultNaN() : infinity(negative);
+    }
+    if (a.isZero() || b.isZero()) {
+        return zero(negative);
+    }
+    const Unpacked x = unpack(a);
+    const Unpacked y = unpack(b);
+    Wide product = detail::multiplyWide(x.significand, y.significand);
+    int exponent = x.exponent + y.exponent - kBias + 1;
+    if ((product.high & kLeadingBit) == 0) {
+        product = {(product.high << 1) | (product.low >> 63), product.low << 1};
+        --exponent;
+    }
+    return roundAndPack(negative, exponent, product);
+}
+
+Extended operator/(Extended a, Extended b) {
+    const bool negative = a.isNegative() != b.isNegative();
+    if (a.isNaN() || b.isNaN()) {
+        return propagatedNaN(a, b);
+    }
+    if (!a.isFinite()) {
+        return b.isFinite() ? infinity(negative) : defaultNaN();
+    }
+    if (!b.isFinite()) {
+        return zero(negative);
+    }
+    if (b.isZero()) {
+        return a.isZero() ? defaultNaN() : infinity(negative);
+    }
+    if (a.isZero()) {
+        return zero(negative);
+    }
+    const Unpacked x = unpack(a);
+    const Unpacked y = unpack(b);
+    // The dividend placed so that the quotient has exactly 64 bits.
+    const bool below = x.significand < y.significand;
+    const Wide dividend =
+        below ? Wide{x.significand, 0} : Wide{x.significand >> 1, x.significand << 63};
+    const int exponent = x.exponent - y.exponent + kBias - (below ? 1 : 0);
+    const detail::QuotientRemainder q = detail::divideWide(dividend, y.significand);
+    // The remainder only matters against half the divisor. It is never exactly half: that
+    // would need a quotient of 65 significant bits from two significands of 64.
+    std::uint64_t rest = 0;
+    if (q.remainder != 0) {
+        rest = q.remainder < y.significand - q.remainder ? 1 : kHalf | 1;
+    }
+    return roundAndPack(negative, exponent, {q.quotient, rest});
+}
+
+bool operator==(Extended a, Extended b) {
+    if (a.isNaN() || b.isNaN()) {
+        return false;
+    }
+    return a.sameBits(b) || (a.isZero() && b.isZero());
+}
+
+bool operator<(Extended a, Extended b) {
+    if (a.isNaN() || b.isNaN() || (a.isZero() && b.isZero())) {
+        return false;
+    }
+    if (a.isNegative() != b.isNegative()) {
+        return a.isNegative();
+    }
+    const bool magnitudeLess =
+        a.biasedExponent() < b.biasedExponent() ||
+        (a.biasedExponent() == b.biasedExponent() && a.significand() < b.significand());
+    const bool magnitudeGreater =
+        a.biasedExponent() > b.biasedExponent() ||
+        (a.biasedExponent() == b.biasedExponent() && a.significand() > b.significand());
+    return a.isNegative() ? magnitudeGreater : magnitudeLess;
+}
+
+}  // namespace korvelin
