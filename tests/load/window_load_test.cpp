@@ -87,14 +87,14 @@ class WindowLoadTest : public QObject {
         QVERIFY(f.showActive());
         // One calculation first, so that lazily built parts of the list are there already.
         f.fill(inputs.front());
-        f.form.RaschetClick();
-        f.form.SbrosClick();
+        f.button("Raschet")->click();
+        f.button("Sbros")->click();
         QCoreApplication::processEvents();
         const std::size_t heapBefore = heapInUse();
 
         for (int i = 0; i < kCalculations; ++i) {
             f.fill(inputs[static_cast<std::size_t>(i)]);
-            f.form.RaschetClick();
+            f.button("Raschet")->click();
             if (i % 1000 == 0) {
                 QCoreApplication::processEvents();
             }

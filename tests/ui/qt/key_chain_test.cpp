@@ -5,8 +5,8 @@
 #include "box_closer.h"
 #include "form_fixture.h"
 
-using korvelin::BoxKind;
 using korvelin::testing::FormFixture;
+using korvelin::ui::BoxKind;
 
 Q_DECLARE_METATYPE(BoxKind)
 Q_DECLARE_METATYPE(Qt::Key)
@@ -16,7 +16,9 @@ namespace {
 const QStringList kFilled = {"57", "3", "1000", "7.85"};
 const QStringList kFieldNames = {"Dnar", "dvnutr", "L", "Gamma"};
 const QString kPipeLine = QStringLiteral("Труба 57x3 L=1000 мм Масса 19.966 кг");
-const QString kNotANumber = QStringLiteral("Ошибка в данных! Введите число!");
+const QString kNotANumber = korvelin::testing::refusal(korvelin::OutcomeKind::ConversionFailure);
+using korvelin::testing::belowZero;
+using korvelin::ui::Control;
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -94,18 +96,18 @@ class KeyChainTest : public QObject {
         row("Dnar abc Enter", "Dnar", "abc", Qt::Key_Return, kNone, "Dnar", error, kNotANumber,
             none, "");
         row("Dnar -5 Enter", "Dnar", "-5", Qt::Key_Return, kNone, "Dnar", plain,
-            "Диаметр не может быть отрицательным!", none, "");
+            belowZero(Control::Dnar), none, "");
         row("Dnar -5 Ctrl+Enter", "Dnar", "-5", Qt::Key_Return, kCtrl, "Dnar", plain,
-            "Диаметр не может быть отрицательным!", none, "");
+            belowZero(Control::Dnar), none, "");
         row("dvnutr 3 Enter", "dvnutr", asFilled, Qt::Key_Return, kNone, "L", noBox, "", none,
             "1000");
         row("dvnutr -5 Enter", "dvnutr", "-5", Qt::Key_Return, kNone, "dvnutr", plain,
-            "Диаметр на может быть отрицательным!", none, "");
+            belowZero(Control::dvnutr), none, "");
         row("dvnutr empty Enter", "dvnutr", "", Qt::Key_Return, kNone, "dvnutr", error, kNotANumber,
             none, "");
         row("L 1000 Enter", "L", asFilled, Qt::Key_Return, kNone, "Gamma", noBox, "", none, "7.85");
-        row("L -1 Enter", "L", "-1", Qt::Key_Return, kNone, "L", plain,
-            "Длина на может быть отрицательной!", none, "");
+        row("L -1 Enter", "L", "-1", Qt::Key_Return, kNone, "L", plain, belowZero(Control::L), none,
+            "");
         row("L x Enter", "L", "x", Qt::Key_Return, kNone, "L", error, kNotANumber, none, "");
         row("Gamma abc Enter, no check", "Gamma", "abc", Qt::Key_Return, kNone, "Raschet", noBox,
             "", none, "");
@@ -278,9 +280,9 @@ class KeyChainTest : public QObject {
         QFETCH(QString, text);
         FormFixture f;
         korvelin::testing::SeenBox seen;
-        f.platform.onShowBox = [&seen](BoxKind kind, const QString& message) {
+        f.platform.onShowBox = [&seen](const korvelin::ui::MessageBox& box) {
             korvelin::testing::closeBoxWhenShown(seen, Qt::Key_Return);
-            korvelin::showMessageBox(kind, message, "korvelin");
+            korvelin::showMessageBox(box);
         };
         QVERIFY(fillAndFocus(f, "Dnar", text));
         QLineEdit* field = f.field("Dnar");

@@ -10,8 +10,10 @@
 
 #include "form_fixture.h"
 
-using korvelin::BoxKind;
+using korvelin::OutcomeKind;
 using korvelin::testing::FormFixture;
+using korvelin::testing::refusal;
+using korvelin::ui::BoxKind;
 
 Q_DECLARE_METATYPE(BoxKind)
 
@@ -64,21 +66,18 @@ class MainWindowTest : public QObject {
                              << kBarLine << "Sbros";
         QTest::newRow("negative outer diameter")
             << QStringList{"-5", "0", "1", "1"} << true << BoxKind::Plain
-            << "Диаметр на может быть отрицательным!"
-            << "Dnar";
+            << refusal(OutcomeKind::NegativeOuterDiameter) << "Dnar";
         QTest::newRow("inner larger than outer")
             << QStringList{"5", "10", "1", "1"} << true << BoxKind::Plain
-            << "Проверьте введенные данные!\rНаружный диаметр не может быть меньше внутреннего!!!"
-            << "Raschet";
+            << refusal(OutcomeKind::InnerLargerThanOuter) << "Raschet";
         QTest::newRow("all empty") << QStringList{"", "", "", ""} << true << BoxKind::Error
-                                   << "Ошибка в данных! Введите число!"
-                                   << "Raschet";
-        QTest::newRow("density not a number") << QStringList{"57", "3", "1000", "abc"} << true
-                                              << BoxKind::Error << "Ошибка в данных! Введите число!"
-                                              << "Raschet";
+                                   << refusal(OutcomeKind::ConversionFailure) << "Raschet";
+        QTest::newRow("density not a number")
+            << QStringList{"57", "3", "1000", "abc"} << true << BoxKind::Error
+            << refusal(OutcomeKind::ConversionFailure) << "Raschet";
         QTest::newRow("overflow escapes to the default box")
             << QStringList{"1e200", "0", "1", "1"} << true << BoxKind::DefaultError
-            << "Floating point overflow"
+            << "Floating point overflow."
             << "Raschet";
     }
 
@@ -202,7 +201,7 @@ class MainWindowTest : public QObject {
         menuItem(f.form, "Oprog1")->trigger();
         QCOMPARE(f.platform.boxes.size(), 1u);
         QCOMPARE(f.platform.boxes[0].kind, BoxKind::DefaultError);
-        QCOMPARE(f.platform.boxes[0].text, "boom");
+        QCOMPARE(f.platform.boxes[0].text, "boom.");
 
         f.fill(kPipe);
         f.click("Raschet");

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QKeyEvent;
+#include "about_box_rules.h"
 
 namespace Ui {
 class TOProgr1;
@@ -28,10 +28,8 @@ class TOProgr1 : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool FormKeyDown(const QKeyEvent& key);
-    bool isEnterNotMeantForOK(const QKeyEvent& key) const;
-    void placeForShowing();
+    korvelin::ui::AboutControl focusedControl() const;
 
     std::unique_ptr<Ui::TOProgr1> ui;
-    bool placed = false;
+    korvelin::ui::AboutBoxPlacement placement;
 };

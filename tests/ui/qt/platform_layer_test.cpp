@@ -1,16 +1,17 @@
 // The platform layer: the application title, the real boxes, the default error box for errors
 // that escape a handler. Runs with the program's own application object.
+#include <QLabel>
 #include <QTest>
 #include <stdexcept>
 
 #include "app.h"
-#include "app_title.h"
 #include "box_closer.h"
-#include "platform_boxes.h"
+#include "message_box_dialog.h"
+#include "modal_showing.h"
 
-using korvelin::BoxKind;
 using korvelin::testing::closeBoxWhenShown;
 using korvelin::testing::SeenBox;
+using korvelin::ui::BoxKind;
 
 Q_DECLARE_METATYPE(BoxKind)
 
@@ -33,67 +34,31 @@ class PlatformLayerTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void titleComesFromTheProgramFileName_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/korvelin"
-                               << "korvelin";
-        QTest::newRow("upper case with extension") << "/opt/CALC.EXE"
-                                                   << "Calc";
-        QTest::newRow("cut at the first dot") << "KORVELIN.tar.gz"
-                                              << "Korvelin";
-        QTest::newRow("dot in a directory only") << "/opt/app.d/PROG"
-                                                 << "Prog";
-        QTest::newRow("mixed case") << "MixedCase"
-                                    << "Mixedcase";
-        QTest::newRow("cyrillic") << "/bin/ЖУК.bin"
-                                  << "Жук";
-        QTest::newRow("nothing before the dot") << "/bin/.hidden"
-                                                << "";
-    }
-
+    // The rule itself is the core's; here, that the application object and the box take it.
     void titleComesFromTheProgramFileName() {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(korvelin::applicationTitleFromPath(path), title);
+        auto* application = static_cast<korvelin::KorvelinApplication*>(qApp);
+        QCOMPARE(application->title(), QStringLiteral("platform_layer_test"));
     }
 
-    void defaultErrorTextEndsInOnePeriod_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("overflow") << "Floating point overflow"
-                                  << "Floating point overflow.";
-        QTest::newRow("already a period") << "Out of memory."
-                                          << "Out of memory.";
-        QTest::newRow("other punctuation") << "Failed!"
-                                           << "Failed!.";
-    }
-
-    void defaultErrorTextEndsInOnePeriod() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(korvelin::defaultErrorText(message), shown);
-    }
-
-    void messageTextBreaksAtCarriageReturnsAndWrapsAtWords() {
-        const QFontMetrics metrics(QApplication::font());
-        QCOMPARE(korvelin::wrapMessageText("Первая фраза!\rВторая фраза!!!", metrics, 10000),
-                 QStringList({"Первая фраза!", "Вторая фраза!!!"}));
-        QCOMPARE(korvelin::wrapMessageText("a\r\nb\nc", metrics, 10000),
-                 QStringList({"a", "b", "c"}));
-
-        const QString sentence = "Наружный диаметр не может быть меньше внутреннего";
-        const int width = metrics.horizontalAdvance("Наружный диаметр");
-        const QStringList lines = korvelin::wrapMessageText(sentence, metrics, width);
+    void boxTextWrapsWithinHalfTheScreenAsTheBoxFontMeasures() {
+        const QString sentence =
+            QStringLiteral("Наружный диаметр не может быть меньше внутреннего ")
+                .repeated(8)
+                .trimmed();
+        korvelin::MessageBoxDialog box(
+            korvelin::ui::messageBox(BoxKind::Plain, sentence.toStdString(), "title"));
+        const auto* message = box.findChild<QLabel*>("message");
+        const QStringList lines = message->text().split('\n');
         QVERIFY(lines.size() > 1);
         QCOMPARE(lines.join(' '), sentence);
+        const int half = korvelin::screenOfMainWindow()->geometry().width() / 2;
+        const QFontMetrics metrics = message->fontMetrics();
+        int widest = 0;
         for (const QString& line : lines) {
-            QVERIFY(metrics.horizontalAdvance(line) <= width);
+            widest = std::max(widest, metrics.horizontalAdvance(line));
         }
-
-        const QStringList pieces =
-            korvelin::wrapMessageText("ooooooooo", metrics, metrics.horizontalAdvance("ooo"));
-        QCOMPARE(pieces, QStringList({"ooo", "ooo", "ooo"}));
+        QVERIFY(widest <= half);
+        QVERIFY(widest > half * 3 / 4);
     }
 
     void realBoxesShowCaptionIconTextAndCloseByEnterOrEscape_data() {
@@ -138,7 +103,8 @@ class PlatformLayerTest : public QObject {
 
         SeenBox seen;
         closeBoxWhenShown(seen, closeKey);
-        korvelin::showMessageBox(kind, text, "Korvelin-test");
+        korvelin::showMessageBox(
+            korvelin::ui::messageBox(kind, text.toStdString(), "Korvelin-test"));
 
         QVERIFY(seen.seen);
         QCOMPARE(seen.caption, caption);

@@ -18,6 +18,7 @@
 
 #include "about_box.h"
 #include "looks.h"
+#include "version.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ class AboutBoxTest : public QObject {
     void initTestCase();
     void showsTheDesignedControls_data();
     void showsTheDesignedControls();
+    void versionFollowsTheProjectVersion();
     void memoHoldsItsFourLinesExactly();
     void greyMatchesTheMainWindow();
     void findsItsPicturesAtRunTime();
@@ -94,7 +96,8 @@ void AboutBoxTest::showsTheDesignedControls_data() {
     QTest::newRow("ProductName") << "ProductName" << QRect(88, 16, 68, 13) << "Product Name";
     QTest::newRow("Label3") << "Label3" << QRect(168, 16, 106, 13) << "Корвелин";
     QTest::newRow("Version") << "Version" << QRect(88, 40, 35, 13) << "Version";
-    QTest::newRow("Label1") << "Label1" << QRect(160, 40, 25, 13) << "V 1.0";
+    QTest::newRow("Label1") << "Label1" << QRect(160, 40, 25, 13)
+                            << QString::fromUtf8(korvelin::version::aboutBox.data());
     QTest::newRow("Copyright") << "Copyright" << QRect(88, 64, 44, 13) << "Copyright";
     QTest::newRow("Label2") << "Label2" << QRect(160, 64, 129, 13) << "© Авторы Корвелина";
     QTest::newRow("Comments") << "Comments" << QRect(8, 104, 49, 13) << "Comments";
@@ -120,6 +123,16 @@ void AboutBoxTest::showsTheDesignedControls() {
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         QCOMPARE(button->text(), text);
         QVERIFY(button->isDefault());
+    }
+}
+
+void AboutBoxTest::versionFollowsTheProjectVersion() {
+    TOProgr1 box;
+    const QString shown = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    QCOMPARE(shown,
+             QStringLiteral("V %1.%2").arg(korvelin::version::major).arg(korvelin::version::minor));
+    if (korvelin::version::full == "1.0.0") {
+        QCOMPARE(shown, QStringLiteral("V 1.0"));
     }
 }
 

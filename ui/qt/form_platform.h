@@ -1,10 +1,10 @@
-// What the main window needs from the outside world, injected so that tests can observe it.
+// What the main window needs from outside itself, injected so that tests can observe it.
 #pragma once
 
-#include <QString>
+#include <string>
 
+#include "boxes.h"
 #include "number_text.h"
-#include "platform_boxes.h"
 
 namespace korvelin {
 
@@ -12,8 +12,10 @@ class FormPlatform {
   public:
     virtual ~FormPlatform() = default;
 
+    // The caption of the plain and default error boxes.
+    virtual std::string applicationTitle() const = 0;
     // Shows one of the three boxes modally and returns when it is closed.
-    virtual void showBox(BoxKind kind, const QString& text) = 0;
+    virtual void showBox(const ui::MessageBox& box) = 0;
     // Shows the about box modally and returns when it is closed.
     virtual void showAbout() = 0;
     // Ends the process at once; the real one never returns.

@@ -42,7 +42,8 @@ class Shell : public FormPlatform {
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
 
-    void showBox(BoxKind kind, const QString& text) override;
+    std::string applicationTitle() const override;
+    void showBox(const ui::MessageBox& box) override;
     void showAbout() override;
     [[noreturn]] void terminate() override;
     DecimalSeparator readDecimalSeparator() override;

@@ -5,15 +5,18 @@
 #include "Krug.h"
 #include "about_box.h"
 #include "app_title.h"
+#include "boxes.h"
 #include "looks.h"
-#include "platform_boxes.h"
+#include "message_box_dialog.h"
 #include "regional_separator.h"
 #include "termination.h"
 
 namespace korvelin {
 
 KorvelinApplication::KorvelinApplication(int& argc, char** argv)
-    : QApplication(argc, argv), title_(applicationTitleFromPath(applicationFilePath())) {
+    : QApplication(argc, argv),
+      title_(QString::fromStdString(
+          ui::applicationTitleFromPath(applicationFilePath().toStdString()))) {
     // The display name is left unset: on X11 Qt would append it to every window caption.
     setApplicationName(title_);
     setDesktopFileName(QStringLiteral("org.korvelin.Korvelin"));
@@ -30,8 +33,7 @@ bool KorvelinApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        showMessageBox(BoxKind::DefaultError, escapedErrorMessage(std::current_exception()),
-                       title_);
+        showMessageBox(ui::escapedErrorBox(std::current_exception(), title_.toStdString()));
     }
     return false;
 }
@@ -51,8 +53,12 @@ int Shell::run() {
     return 0;
 }
 
-void Shell::showBox(BoxKind kind, const QString& text) {
-    showMessageBox(kind, text, title_);
+std::string Shell::applicationTitle() const {
+    return title_.toStdString();
+}
+
+void Shell::showBox(const ui::MessageBox& box) {
+    showMessageBox(box);
 }
 
 void Shell::showAbout() {

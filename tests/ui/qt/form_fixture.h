@@ -9,9 +9,25 @@
 #include <vector>
 
 #include "Krug.h"
+#include "entry_rules.h"
 #include "form_platform.h"
+#include "mass_calculation.h"
 
 namespace korvelin::testing {
+
+using ui::BoxKind;
+
+inline QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The messages as the rules give them, where a test expects one.
+inline QString refusal(OutcomeKind kind) {
+    return qtText(refusalMessage(kind));
+}
+inline QString belowZero(ui::Control field) {
+    return qtText(*ui::belowZeroMessage(field));
+}
 
 struct ShownBox {
     BoxKind kind;
@@ -26,12 +42,13 @@ class RecordingPlatform : public FormPlatform {
     int terminations = 0;
     DecimalSeparator separator;
     std::function<void()> onShowAbout;
-    std::function<void(BoxKind, const QString&)> onShowBox;
+    std::function<void(const ui::MessageBox&)> onShowBox;
 
-    void showBox(BoxKind kind, const QString& text) override {
-        boxes.push_back({kind, text});
+    std::string applicationTitle() const override { return "korvelin-test"; }
+    void showBox(const ui::MessageBox& box) override {
+        boxes.push_back({box.kind, QString::fromStdString(box.text)});
         if (onShowBox) {
-            onShowBox(kind, text);
+            onShowBox(box);
         }
     }
     void showAbout() override {

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "platform_boxes.h"
+#include "message_box_dialog.h"
 
 namespace korvelin::testing {
 

@@ -1,0 +1,49 @@
+// The main window: four input fields, the three buttons, the results list and the menu. It
+// builds the controls from Krug.ui, hands every click, key and settings change to the window's
+// rules and carries out what they decide.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "form_platform.h"
+#include "main_window_rules.h"
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QMainWindow, private korvelin::ui::FormView {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(korvelin::FormPlatform& platform, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void connectCommands();
+    QWidget* widgetOf(korvelin::ui::Control control) const;
+    std::optional<korvelin::ui::Control> controlOf(const QObject* widget) const;
+    void applyDesignedLooks();
+    void placeAsDesigned();
+
+    // FormView
+    std::string fieldText(korvelin::ui::Control field) const override;
+    void clearField(korvelin::ui::Control field) override;
+    std::optional<korvelin::ui::Control> focusedControl() const override;
+    void setFocus(korvelin::ui::Control control) override;
+    void selectAll(korvelin::ui::Control field) override;
+    void appendResultLine(std::string_view line) override;
+    void clearResults() override;
+    void showBox(const korvelin::ui::MessageBox& box) override;
+    void showAbout() override;
+    void terminate() override;
+
+    std::unique_ptr<Ui::TForm1> ui_;
+    korvelin::FormPlatform& platform_;
+    korvelin::ui::MainWindowRules rules_;
+};
