@@ -48,8 +48,8 @@ QLabel* iconLabel(ui::BoxIcon icon, const QStyle* style) {
 }  // namespace
 
 MessageBoxDialog::MessageBoxDialog(const ui::MessageBox& box, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromStdString(box.caption));
     setModal(true);
 

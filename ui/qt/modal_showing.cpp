@@ -37,6 +37,42 @@ QMargins frameMarginsOf(const QWidget& window) {
     return {};
 }
 
+void moveFrameToCentre(QWidget& window, const QMargins& margins) {
+    const QRect area = screenOfMainWindow()->geometry();
+    const ui::Point at =
+        ui::centredFramePosition(window.width() + margins.left() + margins.right(),
+                                 window.height() + margins.top() + margins.bottom(),
+                                 {area.x(), area.y(), area.width(), area.height()});
+    // For a window, move() places the frame's top left corner.
+    window.move(at.x, at.y);
+}
+
+// Centres the window again by its own frame once the window system has framed it, when that
+// frame is not the one it was first centred by; then leaves it wherever the user moves it.
+class RecentreWhenFramed : public QObject {
+  public:
+    RecentreWhenFramed(QWidget& window, const QMargins& assumed)
+        : QObject(&window), window_(window), assumed_(assumed) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+            const QMargins actual = window_.windowHandle()->frameMargins();
+            if (actual != assumed_) {
+                moveFrameToCentre(window_, actual);
+            }
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QMargins assumed_;
+};
+
 }  // namespace
 
 QScreen* screenOfMainWindow() {
@@ -49,15 +85,11 @@ QScreen* screenOfMainWindow() {
 }
 
 void centreFrameOnMainScreen(QWidget& window) {
-    const QScreen* screen = screenOfMainWindow();
     const QMargins margins = frameMarginsOf(window);
-    const QRect area = screen->geometry();
-    const ui::Point at =
-        ui::centredFramePosition(window.width() + margins.left() + margins.right(),
-                                 window.height() + margins.top() + margins.bottom(),
-                                 {area.x(), area.y(), area.width(), area.height()});
-    // For a window, move() places the frame's top left corner.
-    window.move(at.x, at.y);
+    moveFrameToCentre(window, margins);
+    if (!window.isVisible()) {
+        new RecentreWhenFramed(window, margins);
+    }
 }
 
 int runModal(QDialog& dialog) {
