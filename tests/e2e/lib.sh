@@ -4,15 +4,21 @@ set -euo pipefail
 
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 
 fail() {
     echo "FAIL: $*" >&2
+    # A picture of the screen as the test left it, when asked for one.
+    if [ -n "${E2E_FAILURE_SCREENSHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$E2E_FAILURE_SCREENSHOT" 2>/dev/null || true
+    fi
     exit 1
 }
 
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     [ -n "${work_dir:-}" ] && rm -rf "$work_dir"
 }
@@ -42,6 +48,15 @@ start_xvfb() {
     export DISPLAY=":$number"
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
+
+# A real window manager, which frames the windows with title bars and borders as a desktop does.
+start_window_manager() {
+    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until window_manager_runs || fail "openbox did not start"
+}
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_program() {
     "$1" >"$work_dir/program.log" 2>&1 &
@@ -87,3 +102,25 @@ expect_exit_code() {
 program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
 layout_is() { setxkbmap -query | grep -q "^layout: *$1\$"; }
+
+# The client area of a window in screen coordinates: x y width height.
+client_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                             /^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+# The whole frame of a window as the window manager drew it, title bar and borders included:
+# x y width height.
+frame_geometry() {
+    local x y w h left right top bottom
+    read -r x y w h < <(client_geometry "$1")
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# The share of pixels in a part of the screen (width height x y) that are of the blue the
+# selection is highlighted with, as a number from 0 to 1.
+highlighted_share() {
+    import -window root -crop "$1x$2+$3+$4" +repage png:- 2>/dev/null |
+        convert png:- -fx '(b - r) > 0.2' -format '%[fx:mean]' info:
+}
