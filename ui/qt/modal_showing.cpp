@@ -58,11 +58,17 @@ class RecentreWhenFramed : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::WindowActivate) {
+        if (watched != &window_) {
+            return false;
+        }
+        if (event->type() == QEvent::WindowActivate) {
             const QMargins actual = window_.windowHandle()->frameMargins();
             if (actual != assumed_) {
                 moveFrameToCentre(window_, actual);
             }
+            deleteLater();
+        } else if (event->type() == QEvent::Hide) {
+            // Closed before it was ever active: a later showing keeps its place.
             deleteLater();
         }
         return false;
@@ -81,7 +87,10 @@ QScreen* screenOfMainWindow() {
             return screen;
         }
     }
-    return QGuiApplication::primaryScreen();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    // Qt gives no primary screen only when it has no screen at all, and then no window either.
+    Q_ASSERT(primary);
+    return primary;
 }
 
 void centreFrameOnMainScreen(QWidget& window) {

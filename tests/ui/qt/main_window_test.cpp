@@ -77,7 +77,7 @@ class MainWindowTest : public QObject {
             << refusal(OutcomeKind::ConversionFailure) << "Raschet";
         QTest::newRow("overflow escapes to the default box")
             << QStringList{"1e200", "0", "1", "1"} << true << BoxKind::DefaultError
-            << "Floating point overflow."
+            << refusal(OutcomeKind::ArithmeticOverflow) + "."
             << "Raschet";
     }
 
