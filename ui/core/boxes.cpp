@@ -8,7 +8,8 @@ constexpr std::string_view kErrorCaption = "Error";
 
 }  // namespace
 
-MessageBox messageBox(BoxKind kind, std::string_view message, std::string_view applicationTitle) {
+BoxDescription messageBox(BoxKind kind, std::string_view message,
+                          std::string_view applicationTitle) {
     switch (kind) {
         case BoxKind::Plain:
             return {kind, std::string(applicationTitle), std::string(message), BoxIcon::None,
@@ -40,7 +41,7 @@ std::string escapedErrorMessage(const std::exception_ptr& error) {
     }
 }
 
-MessageBox escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle) {
+BoxDescription escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle) {
     return messageBox(BoxKind::DefaultError, escapedErrorMessage(error), applicationTitle);
 }
 

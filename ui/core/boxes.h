@@ -15,21 +15,27 @@ enum class BoxKind {
 
 enum class BoxIcon { None, Error, Stop };
 
-// One box as a view shows it: modal, one "OK" button, centred by its whole frame.
-struct MessageBox {
+// One box as a view shows it: modal, one "OK" button, centred by its whole frame. Not named
+// MessageBox: <windows.h> makes that a macro, which would give the type another name in the
+// Win32 view than in the core.
+struct BoxDescription {
     BoxKind kind = BoxKind::Plain;
     std::string caption;
     std::string text;  // as shown, before wrapping
     BoxIcon icon = BoxIcon::None;
     bool sound = false;  // the system's sound for the icon; the program's own dialogs are silent
 
-    friend bool operator==(const MessageBox&, const MessageBox&) = default;
+    friend bool operator==(const BoxDescription&, const BoxDescription&) = default;
 };
+
+// The name the Win32 view took up; there the macro turns it into MessageBoxW, still this type.
+using MessageBox = BoxDescription;
 
 // The caption of the platform's own button, in English like "Error".
 inline constexpr std::string_view kOkCaption = "OK";
 
-MessageBox messageBox(BoxKind kind, std::string_view message, std::string_view applicationTitle);
+BoxDescription messageBox(BoxKind kind, std::string_view message,
+                          std::string_view applicationTitle);
 
 // The message of an escaped error as the default error box shows it: a period is added unless
 // the message already ends in one.
@@ -40,6 +46,6 @@ std::string defaultErrorText(std::string_view message);
 std::string escapedErrorMessage(const std::exception_ptr& error);
 
 // The default error box for an error that escaped a handler.
-MessageBox escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle);
+BoxDescription escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle);
 
 }  // namespace korvelin::ui

@@ -33,7 +33,7 @@ class FormView {
     virtual void appendResultLine(std::string_view line) = 0;
     virtual void clearResults() = 0;
     // Modal; returns once the box is closed.
-    virtual void showBox(const MessageBox& box) = 0;
+    virtual void showBox(const BoxDescription& box) = 0;
     // Shows the about box modally; returns once it is closed.
     virtual void showAbout() = 0;
     // Ends the process at once with exit code 0: no close events, no return to the event loop.

@@ -156,7 +156,7 @@ void TForm1::clearResults() {
     ui_->Resultat1->clear();
 }
 
-void TForm1::showBox(const korvelin::ui::MessageBox& box) {
+void TForm1::showBox(const korvelin::ui::BoxDescription& box) {
     platform_.showBox(box);
 }
 

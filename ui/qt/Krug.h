@@ -39,7 +39,7 @@ class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     void selectAll(korvelin::ui::Control field) override;
     void appendResultLine(std::string_view line) override;
     void clearResults() override;
-    void showBox(const korvelin::ui::MessageBox& box) override;
+    void showBox(const korvelin::ui::BoxDescription& box) override;
     void showAbout() override;
     void terminate() override;
 

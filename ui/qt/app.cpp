@@ -57,7 +57,7 @@ std::string Shell::applicationTitle() const {
     return title_.toStdString();
 }
 
-void Shell::showBox(const ui::MessageBox& box) {
+void Shell::showBox(const ui::BoxDescription& box) {
     showMessageBox(box);
 }
 

@@ -43,7 +43,7 @@ class Shell : public FormPlatform {
     int run();
 
     std::string applicationTitle() const override;
-    void showBox(const ui::MessageBox& box) override;
+    void showBox(const ui::BoxDescription& box) override;
     void showAbout() override;
     [[noreturn]] void terminate() override;
     DecimalSeparator readDecimalSeparator() override;

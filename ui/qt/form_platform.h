@@ -15,7 +15,7 @@ class FormPlatform {
     // The caption of the plain and default error boxes.
     virtual std::string applicationTitle() const = 0;
     // Shows one of the three boxes modally and returns when it is closed.
-    virtual void showBox(const ui::MessageBox& box) = 0;
+    virtual void showBox(const ui::BoxDescription& box) = 0;
     // Shows the about box modally and returns when it is closed.
     virtual void showAbout() = 0;
     // Ends the process at once; the real one never returns.

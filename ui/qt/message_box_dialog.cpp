@@ -47,7 +47,7 @@ QLabel* iconLabel(ui::BoxIcon icon, const QStyle* style) {
 
 }  // namespace
 
-MessageBoxDialog::MessageBoxDialog(const ui::MessageBox& box, QWidget* parent)
+MessageBoxDialog::MessageBoxDialog(const ui::BoxDescription& box, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromStdString(box.caption));
@@ -88,7 +88,7 @@ void MessageBoxDialog::showEvent(QShowEvent* event) {
     activateWindow();
 }
 
-void showMessageBox(const ui::MessageBox& box) {
+void showMessageBox(const ui::BoxDescription& box) {
     MessageBoxDialog dialog(box);
     centreFrameOnMainScreen(dialog);
     if (box.sound) {

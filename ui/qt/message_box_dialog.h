@@ -13,7 +13,7 @@ class MessageBoxDialog : public QDialog {
     Q_OBJECT
 
   public:
-    explicit MessageBoxDialog(const ui::MessageBox& box, QWidget* parent = nullptr);
+    explicit MessageBoxDialog(const ui::BoxDescription& box, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -21,6 +21,6 @@ class MessageBoxDialog : public QDialog {
 
 // Shows the box modally, its frame centred on the screen that holds the main window, with the
 // system's sound when the box has one.
-void showMessageBox(const ui::MessageBox& box);
+void showMessageBox(const ui::BoxDescription& box);
 
 }  // namespace korvelin

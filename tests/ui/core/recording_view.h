@@ -29,7 +29,7 @@ class RecordingView : public FormView {
     std::array<std::string, 4> fields;
     std::optional<Control> focused = Control::Dnar;
     std::vector<std::string> results;
-    std::vector<MessageBox> boxes;
+    std::vector<BoxDescription> boxes;
     std::vector<Control> selectedAll;
     // Every change in the order it was made: "clear Resultat1", "clear Dnar", "focus Dnar", ...
     std::vector<std::string> log;
@@ -55,7 +55,7 @@ class RecordingView : public FormView {
         results.clear();
         log.push_back("clear Resultat1");
     }
-    void showBox(const MessageBox& box) override {
+    void showBox(const BoxDescription& box) override {
         boxes.push_back(box);
         log.push_back("box");
     }

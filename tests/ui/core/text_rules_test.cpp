@@ -67,7 +67,7 @@ TEST(MessageBoxes, CarryTheirCaptionIconSoundAndText) {
         {BoxKind::DefaultError, "", "Korvelin", BoxIcon::Stop, true, "."},
     };
     for (const auto& c : cases) {
-        const MessageBox box = messageBox(c.kind, c.message, "Korvelin");
+        const BoxDescription box = messageBox(c.kind, c.message, "Korvelin");
         EXPECT_EQ(box.kind, c.kind);
         EXPECT_EQ(box.caption, c.caption) << c.message;
         EXPECT_EQ(box.icon, c.icon) << c.message;

@@ -42,10 +42,10 @@ class RecordingPlatform : public FormPlatform {
     int terminations = 0;
     DecimalSeparator separator;
     std::function<void()> onShowAbout;
-    std::function<void(const ui::MessageBox&)> onShowBox;
+    std::function<void(const ui::BoxDescription&)> onShowBox;
 
     std::string applicationTitle() const override { return "korvelin-test"; }
-    void showBox(const ui::MessageBox& box) override {
+    void showBox(const ui::BoxDescription& box) override {
         boxes.push_back({box.kind, QString::fromStdString(box.text)});
         if (onShowBox) {
             onShowBox(box);

@@ -280,7 +280,7 @@ class KeyChainTest : public QObject {
         QFETCH(QString, text);
         FormFixture f;
         korvelin::testing::SeenBox seen;
-        f.platform.onShowBox = [&seen](const korvelin::ui::MessageBox& box) {
+        f.platform.onShowBox = [&seen](const korvelin::ui::BoxDescription& box) {
             korvelin::testing::closeBoxWhenShown(seen, Qt::Key_Return);
             korvelin::showMessageBox(box);
         };
