@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# The Windows programs cross-built with MinGW-w64 (cmake/toolchain-mingw64.cmake) and tested
+# under wine: ctest runs each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR) in a
+# fresh wine prefix inside the build folder, served by one persistent wineserver for the run.
+# A Linux korvelin-mass of the same sources is built beside it to compare bytes with.
+set -euo pipefail
+
+root="${1:?project root}"
+build="${KORVELIN_WIN_BUILD_DIR:-$root/build-win}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+# No Mono or Gecko prompt in a new prefix (Debian packages neither), no wine chatter, one
+# Linux locale for the whole run so that wine does not switch the user's settings between
+# programs; tests that need another locale set it themselves.
+export WINEPREFIX="$build/wine-prefix"
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDEBUG=-all
+export LC_ALL=C.UTF-8
+unset DISPLAY
+
+# Configures and builds into a folder; the log is shown on failure only.
+build_into() {
+    local dir="$1"
+    shift
+    mkdir -p "$dir"
+    { cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_WERROR=ON \
+        -DKORVELIN_BUILD_BENCH=OFF "$@" && cmake --build "$dir" -j "$jobs"; } \
+        >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log" >&2; return 1; }
+}
+
+echo "== windows: the Linux korvelin-mass to compare with"
+build_into "$build/host" -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_TESTS=OFF
+
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
+start=$SECONDS
+wineboot -i >/dev/null 2>&1
+echo "== windows: wine prefix made in $((SECONDS - start)) s"
+
+echo "== windows: MinGW-w64 build"
+start=$SECONDS
+build_into "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
+    -DKORVELIN_HOST_MASS="$build/host/tools/korvelin-mass"
+echo "== windows: built in $((SECONDS - start)) s"
+
+start=$SECONDS
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+echo "== windows: tests under wine in $((SECONDS - start)) s"
