@@ -10,24 +10,6 @@ bool isContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// Every character with a lower-case form below is ASCII or takes two bytes in UTF-8; longer
-// characters and malformed bytes are copied as they are.
-std::size_t lowerTwoByteCharacter(std::string_view text, std::size_t at, std::string& out) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0xC2 || lead > 0xDF || at + 1 >= text.size() || !isContinuationByte(text[at + 1])) {
-        out += text[at];
-        return 1;
-    }
-    const char32_t c = toLowerCase(((lead & 0x1Fu) << 6) | (text[at + 1] & 0x3Fu));
-    if (c < 0x80) {  // İ becomes i
-        out += static_cast<char>(c);
-        return 2;
-    }
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
-}
-
 bool within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
 }
@@ -37,8 +19,8 @@ char32_t lowerOfPair(char32_t c, bool upperIsEven) {
     return (c % 2 == 0) == upperIsEven ? c + 1 : c;
 }
 
-}  // namespace
-
+// The lower-case form of one character of the Latin, Greek and Cyrillic scripts; any other
+// character as it is.
 char32_t toLowerCase(char32_t c) {
     if (within(c, U'A', U'Z') || (within(c, 0xC0, 0xDE) && c != 0xD7)) {
         return c + 0x20;
@@ -84,6 +66,26 @@ char32_t toLowerCase(char32_t c) {
     }
     return c;
 }
+
+// Every character with a lower-case form below is ASCII or takes two bytes in UTF-8; longer
+// characters and malformed bytes are copied as they are.
+std::size_t lowerTwoByteCharacter(std::string_view text, std::size_t at, std::string& out) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0xC2 || lead > 0xDF || at + 1 >= text.size() || !isContinuationByte(text[at + 1])) {
+        out += text[at];
+        return 1;
+    }
+    const char32_t c = toLowerCase(((lead & 0x1Fu) << 6) | (text[at + 1] & 0x3Fu));
+    if (c < 0x80) {  // İ becomes i
+        out += static_cast<char>(c);
+        return 2;
+    }
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+}
+
+}  // namespace
 
 std::string applicationTitleFromPath(std::string_view programFilePath) {
     std::string_view name = programFilePath;

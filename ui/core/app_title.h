@@ -11,8 +11,4 @@ namespace korvelin::ui {
 // ".", every character after the first in lower case: "C:\\KORV\\CALC.EXE" gives "Calc".
 std::string applicationTitleFromPath(std::string_view programFilePath);
 
-// The lower-case form of one character of the Latin, Greek and Cyrillic scripts; any other
-// character as it is.
-char32_t toLowerCase(char32_t character);
-
 }  // namespace korvelin::ui

@@ -55,12 +55,4 @@ std::string_view controlName(Control control) {
     return kNames[indexOf(control)];
 }
 
-std::optional<Control> controlNamed(std::string_view name) {
-    const auto found = std::ranges::find(kNames, name);
-    if (found == kNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<Control>(found - kNames.begin());
-}
-
 }  // namespace korvelin::ui

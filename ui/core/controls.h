@@ -35,6 +35,5 @@ std::optional<Control> enterChainTarget(Control from);
 
 // The designer name, as the form descriptions carry it.
 std::string_view controlName(Control control);
-std::optional<Control> controlNamed(std::string_view name);
 
 }  // namespace korvelin::ui

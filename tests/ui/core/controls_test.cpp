@@ -55,11 +55,9 @@ TEST(Controls, FieldsAndButtonsAreTellApartAndNamedAsDesigned) {
     };
     for (const auto& c : controls) {
         EXPECT_EQ(controlName(c.control), c.name);
-        EXPECT_EQ(controlNamed(c.name), c.control);
         EXPECT_EQ(isField(c.control), c.field) << c.name;
         EXPECT_EQ(isButton(c.control), c.button) << c.name;
     }
-    EXPECT_EQ(controlNamed("Label1"), std::nullopt);
 }
 
 }  // namespace
