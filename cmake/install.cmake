@@ -6,8 +6,6 @@ include(GNUInstallDirs)
 
 set(KORVELIN_APP_ID org.korvelin.Korvelin)
 set(KORVELIN_ICON_SIZES 16 32 48 64 128 256)
-set(KORVELIN_HOMEPAGE "https://korvelin.example.org"
-    CACHE STRING "The project's web page, named in the metainfo and the package")
 set(KORVELIN_SCREENSHOTS_URL "${KORVELIN_HOMEPAGE}/raw/main/docs/screenshots"
     CACHE STRING "Where the software centre fetches the README's screenshots from")
 

@@ -6,7 +6,7 @@ set(KORVELIN_MAINTAINER "Korvelin authors <korvelin@example.org>"
 # Written to CPackConfig.cmake as they are: the description holds new lines.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME korvelin)
-set(CPACK_PACKAGE_VENDOR "The Korvelin authors")
+set(CPACK_PACKAGE_VENDOR "${KORVELIN_VENDOR}")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${KORVELIN_HOMEPAGE}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB)

@@ -18,13 +18,20 @@ export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 unset DISPLAY
 
-# Configures and builds into a folder; the log is shown on failure only.
+# Configures with the given -D options and builds the targets after --target (all without
+# it) into a folder; the log is shown on failure only.
 build_into() {
-    local dir="$1"
+    local dir="$1" options=() targets=()
     shift
+    while [ "$#" -gt 0 ] && [ "$1" != --target ]; do
+        options+=("$1")
+        shift
+    done
+    [ "$#" -gt 0 ] && shift && targets=(--target "$@")
     mkdir -p "$dir"
     { cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_WERROR=ON \
-        -DKORVELIN_BUILD_BENCH=OFF "$@" && cmake --build "$dir" -j "$jobs"; } \
+        -DKORVELIN_BUILD_BENCH=OFF "${options[@]}" &&
+        cmake --build "$dir" -j "$jobs" "${targets[@]}"; } \
         >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log" >&2; return 1; }
 }
 
@@ -39,10 +46,14 @@ start=$SECONDS
 wineboot -i >/dev/null 2>&1
 echo "== windows: wine prefix made in $((SECONDS - start)) s"
 
-echo "== windows: MinGW-w64 build"
+echo "== windows: MinGW-w64 build, an older version's MSI to upgrade from"
 start=$SECONDS
-build_into "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" \
-    -DKORVELIN_HOST_MASS="$build/host/tools/korvelin-mass"
+toolchain=-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
+build_into "$build/older" "$toolchain" -DKORVELIN_VERSION=0.9.0 -DKORVELIN_BUILD_TESTS=OFF \
+    --target msi
+build_into "$build" "$toolchain" -DKORVELIN_HOST_MASS="$build/host/tools/korvelin-mass" \
+    -DKORVELIN_OLDER_MSI="$build/older/korvelin-0.9.0-windows-x64.msi" \
+    -DKORVELIN_OLDER_VERSION=0.9.0 --target all msi zip
 echo "== windows: built in $((SECONDS - start)) s"
 
 start=$SECONDS

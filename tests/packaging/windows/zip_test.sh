@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The portable zip: one folder of the package's name with the programs, the README and the
+# licence; the companion runs from where it was unpacked.
+# Usage: zip_test.sh EMULATOR ZIP gui|no-gui
+set -euo pipefail
+emulator="$1"
+zip="$2"
+gui="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+folder="$(basename "$zip" .zip)"
+expected="$folder/ $folder/LICENSE.txt $folder/README.md $folder/korvelin-mass.exe"
+if [ "$gui" = gui ]; then
+    expected="$expected $folder/korvelin.exe"
+fi
+listed="$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')"
+if [ "$listed" != "$expected " ]; then
+    echo "FAILED: the zip holds: $listed" >&2
+    exit 1
+fi
+(cd "$work" && cmake -E tar xf "$zip")
+answer="$("$emulator" "$work/$folder/korvelin-mass.exe" --separator . 57 3 1000 7.85 2>&1 |
+    tr -d '\r')"
+if [ "$answer" != "Труба 57x3 L=1000 мм Масса 19.966 кг" ]; then
+    echo "FAILED: the unpacked companion says: $answer" >&2
+    exit 1
+fi
+echo "zip: $(echo "$listed" | wc -w) entries; the unpacked companion runs"
