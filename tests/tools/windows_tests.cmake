@@ -1,5 +1,5 @@
-# What only the Windows build does, tested under wine. The tests need the wine prefix and the
-# wineserver that scripts/test.d/50-windows.sh starts (WINEPREFIX, WINEDLLOVERRIDES).
+# What only the Windows build does. Under wine the tests need the prefix and the wineserver
+# that scripts/test.d/50-windows.sh starts (WINEPREFIX, WINEDLLOVERRIDES).
 
 # The user's settings are one registry for the whole prefix, and wine rewrites them whenever a
 # program starts under another locale, so these tests run alone.
@@ -9,6 +9,10 @@ target_link_libraries(tools_windows_program_test PRIVATE korvelin_run_program GT
 add_dependencies(tools_windows_program_test korvelin-mass)
 gtest_discover_tests(tools_windows_program_test TEST_PREFIX "tools_" PROPERTIES RUN_SERIAL TRUE)
 
+# The rest drive the programs through wine from Linux scripts: cross builds only.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  return()
+endif()
 set(korvelin_emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 add_test(NAME tools_windows_regional_separator
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/regional_separator.sh
