@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -24,7 +25,11 @@ class ConsoleBuffer : public std::streambuf {
     explicit ConsoleBuffer(HANDLE console) : console_(console) {
         setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
-    ~ConsoleBuffer() override { sync(); }
+    // Bytes that never became a whole character are written too, as the replacement mark.
+    ~ConsoleBuffer() override {
+        sync();
+        writeUtf8({pbase(), static_cast<std::size_t>(pptr() - pbase())});
+    }
     ConsoleBuffer(const ConsoleBuffer&) = delete;
     ConsoleBuffer& operator=(const ConsoleBuffer&) = delete;
 
