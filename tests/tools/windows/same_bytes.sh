@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # korvelin-mass.exe gives the same bytes as the Linux korvelin-mass for the same bytes in: a
 # generated batch of lines (numbers of every form, refusals, bad lines, CR LF and LF line ends,
-# a last line without one) under two separators, and single calculations from the same fields.
+# a last line without one) under two separators, single calculations from the same fields, the
+# help, the version and usage errors.
 # Usage: same_bytes.sh LINUX_PROGRAM EMULATOR WINDOWS_PROGRAM [WORK_DIR]
 set -euo pipefail
 linux="$1"
@@ -62,6 +63,11 @@ compare() {
 # The separator is given, since the two systems' default comes from different settings.
 compare batch-stop --batch --separator .
 compare batch-comma --batch --separator ,
+compare help --help
+compare version --version
+compare unknown-option --bogus
+compare too-few 57 3 1000
+compare bad-separator --separator ab 57 3 1000 7.85
 
 # Single calculations from the first lines that have four fields; each value as an argument.
 count=0
@@ -74,7 +80,8 @@ while IFS=$'\037' read -r -a fields && [ "$count" -lt "$singles" ]; do
 done < <(tr '\t' '\037' <"$work/cases.tsv")
 
 if [ "$failures" -gt 0 ]; then
-    echo "same bytes: $failures of $((2 + count)) runs differ (cases in $work)" >&2
+    echo "same bytes: $failures of $((7 + count)) runs differ (cases in $work)" >&2
     exit 1
 fi
-echo "same bytes: $lines batch lines under two separators and $count single runs alike"
+echo "same bytes: $lines batch lines under two separators, $count single runs, help, version" \
+    "and usage errors alike"
