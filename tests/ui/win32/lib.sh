@@ -1,0 +1,87 @@
+# Shared steps of the Win32 real-window tests: an Xvfb with openbox of their own, the program
+# under wine, and the probe that reads its windows. Builds on the Linux tests' steps.
+#   source lib.sh path/to/korvelin.exe path/to/window_probe.exe path/to/korvelin_reader_probe.exe
+source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
+
+korvelin_exe="$1"
+probe_exe="$2"
+reader_exe="$3"
+wine="${WINE:-wine}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+: "${WINEPREFIX:?the Windows tests run in a wine prefix}"
+
+openbox_pid=""
+stop_openbox() {
+    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
+    cleanup
+}
+trap stop_openbox EXIT
+
+# The display and a window manager, so that the windows have frames as on a desktop.
+start_display() {
+    start_xvfb
+    openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+    openbox_pid=$!
+    wait_until xdotool search --classname openbox >/dev/null 2>&1 || fail "openbox did not start"
+}
+
+probe() { "$wine" "$probe_exe" "$@" 2>/dev/null; }
+
+has_main_window() { probe windows | grep -q '^Korvelin.TForm1|'; }
+focus_is() { [ "$(probe focus)" = "$1" ]; }
+text_is() { [ "$(probe text "$1")" = "$2" ]; }
+active_window_is() { probe windows | grep '|active$' | grep -q "^$1|"; }
+box_is() { [ "$(probe box)" = "$1" ]; }
+
+# Starts the program (default: korvelin.exe) and waits until its main window has the focus in
+# the first field. Extra arguments are VAR=value settings for the program's environment.
+start_korvelin() {
+    local exe="$korvelin_exe"
+    if [ "${1:-}" = "--exe" ]; then
+        exe="$2"
+        shift 2
+    fi
+    env "$@" "$wine" "$exe" >"$work_dir/program.log" 2>&1 &
+    program_pid=$!
+    wait_until has_main_window || fail "the main window did not appear"
+    wait_until focus_is Dnar || fail "the focus is not in Dnar at start but in $(probe focus)"
+    local main
+    main="$(xdotool search --onlyvisible --name '^Корвелин$' | head -n 1)"
+    wait_until [ "$(xdotool getwindowfocus)" = "$main" ] || fail "no keyboard focus"
+}
+
+key() { xdotool key --delay 40 "$@"; }
+type_text() { xdotool type --delay 30 "$1"; }
+
+# Clicks the middle of a control.
+click() {
+    local left top width height
+    read -r left top width height < <(probe rect "$1")
+    xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1
+}
+
+expect_focus() {
+    wait_until focus_is "$1" || fail "${2:-}focus in $(probe focus), expected $1"
+}
+
+expect_box() {
+    wait_until box_is "$1" || fail "the box reads «$(probe box)», expected «$1»"
+}
+
+# The active window's frame stands in the middle of the 1024 x 768 screen (to a pixel).
+expect_centred() {
+    local line left top width height
+    line="$(probe windows | grep '|active$')"
+    read -r left top width height < <(cut -d'|' -f3 <<<"$line")
+    local dx=$((2 * left + width - 1024)) dy=$((2 * top + height - 768))
+    [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "not centred by its frame: $line"
+}
+
+expect_no_box() {
+    wait_until active_window_is Korvelin.TForm1 || fail "a box is still up: $(probe windows)"
+}
+
+expect_running() {
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+    has_main_window || fail "the main window is gone"
+}
