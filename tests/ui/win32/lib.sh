@@ -51,7 +51,7 @@ start_korvelin() {
 }
 
 key() { xdotool key --delay 40 "$@"; }
-type_text() { xdotool type --delay 30 "$1"; }
+type_text() { xdotool type --delay 30 -- "$1"; }
 
 # Clicks the middle of a control.
 click() {
@@ -84,4 +84,14 @@ expect_no_box() {
 expect_running() {
     kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
     has_main_window || fail "the main window is gone"
+}
+
+# Moves the focus with Tab to the control, without running anything on the way.
+tab_to() {
+    local step
+    for step in 1 2 3 4 5 6 7 8; do
+        focus_is "$1" && return 0
+        key Tab
+    done
+    expect_focus "$1"
 }
