@@ -25,7 +25,10 @@ start_display() {
     wait_until xdotool search --classname openbox >/dev/null 2>&1 || fail "openbox did not start"
 }
 
-probe() { "$wine" "$probe_exe" "$@" 2>/dev/null; }
+# Every wine process writes the user locale its LC_ALL gives into the prefix's settings as it
+# starts; the probe runs under the program's own, so that it never changes what the program reads.
+program_locale=()
+probe() { env "${program_locale[@]}" "$wine" "$probe_exe" "$@" 2>/dev/null; }
 
 has_main_window() { probe windows | grep -q '^Korvelin.TForm1|'; }
 focus_is() { [ "$(probe focus)" = "$1" ]; }
@@ -41,13 +44,16 @@ start_korvelin() {
         exe="$2"
         shift 2
     fi
-    env "$@" "$wine" "$exe" >"$work_dir/program.log" 2>&1 &
+    program_locale=()
+    local setting
+    for setting in "$@"; do
+        [[ "$setting" == LC_ALL=* ]] && program_locale=("$setting")
+    done
+    env "${program_locale[@]}" "$@" "$wine" "$exe" >"$work_dir/program.log" 2>&1 &
     program_pid=$!
     wait_until has_main_window || fail "the main window did not appear"
     wait_until focus_is Dnar || fail "the focus is not in Dnar at start but in $(probe focus)"
-    local main
-    main="$(xdotool search --onlyvisible --name '^Корвелин$' | head -n 1)"
-    wait_until [ "$(xdotool getwindowfocus)" = "$main" ] || fail "no keyboard focus"
+    wait_until active_window_is Korvelin.TForm1 || fail "the main window is not the active one"
 }
 
 key() { xdotool key --delay 40 "$@"; }

@@ -6,6 +6,7 @@
 //   window_probe box            the active window's caption|its static texts joined by "/"|
 //                               "icon" or "no icon"
 //   window_probe focus          the designer name of the control with the keyboard focus
+// NAME is a designer name, or one qualified by its window where both have it: OProgr1.Label1.
 //   window_probe text NAME      the text of a control
 //   window_probe selection NAME "start end" of an edit control's selection
 //   window_probe limit NAME     an edit control's text limit
@@ -35,10 +36,12 @@ using korvelin::win32::kMainForm;
 using korvelin::win32::toUtf8;
 
 struct Form {
+    const char* instance;
     const wchar_t* windowClass;
     const FormSpec& spec;
 };
-const Form kForms[] = {{L"Korvelin.TForm1", kMainForm}, {L"Korvelin.TOProgr1", kAboutForm}};
+const Form kForms[] = {{"Form1", L"Korvelin.TForm1", kMainForm},
+                       {"OProgr1", L"Korvelin.TOProgr1", kAboutForm}};
 
 // WM_GETTEXT asks the control itself; GetWindowText would not, for another process's control.
 std::string textOf(HWND window) {
@@ -72,8 +75,15 @@ GUITHREADINFO guiThread() {
     return thread;
 }
 
-HWND controlNamed(const std::string& name) {
+// A name may say its window, as in "OProgr1.Label1"; unqualified, the first form that has it.
+HWND controlNamed(const std::string& qualifiedName) {
+    const std::size_t dot = qualifiedName.find('.');
+    const std::string window = dot == std::string::npos ? "" : qualifiedName.substr(0, dot);
+    const std::string name = qualifiedName.substr(dot == std::string::npos ? 0 : dot + 1);
     for (const Form& form : kForms) {
+        if (!window.empty() && window != form.instance) {
+            continue;
+        }
         int index = 0;
         for (const auto& control : form.spec.controls) {
             if (control.name == name) {
@@ -88,7 +98,8 @@ HWND controlNamed(const std::string& name) {
 std::string nameOf(HWND handle) {
     for (const Form& form : kForms) {
         for (const auto& control : form.spec.controls) {
-            if (handle != nullptr && controlNamed(std::string(control.name)) == handle) {
+            const std::string name = std::string(form.instance) + "." + std::string(control.name);
+            if (handle != nullptr && controlNamed(name) == handle) {
                 return std::string(control.name);
             }
         }
