@@ -11,7 +11,8 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"Korvelin.TOProgr1";
 // A fixed dialog frame with the close button alone.
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Not clipping its children: the panel draws only its frame, and the box its inside.
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
 // A dialog class: the dialog manager's own handling (Tab between the memo and OK, the default
@@ -41,6 +42,9 @@ TOProgr1::TOProgr1(HWND owner) {
     window_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner,
                               nullptr, instance, this);
     controls_.create(window_, kAboutForm);
+    // The panel lies behind the controls it holds.
+    SetWindowPos(controlAt(controls_, about_control::Panel1), HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(controlAt(controls_, about_control::OKButton), BM_SETSTYLE, BS_DEFPUSHBUTTON,
                  FALSE);
     const int dpi = dpiOf(window_);
@@ -144,6 +148,15 @@ LRESULT TOProgr1::handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_CLOSE:
             close();
+            return 0;
+        case WM_ACTIVATE:
+            // The control that had the focus gets it back as it was; the dialog manager would
+            // select the memo's whole text.
+            if (LOWORD(w) != WA_INACTIVE) {
+                SetFocus(focus_);
+            } else if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus)) {
+                focus_ = focus;
+            }
             return 0;
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSTATIC:

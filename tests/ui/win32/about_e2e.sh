@@ -14,6 +14,7 @@ wait_until active_window_is Korvelin.TOProgr1 || fail "the About item did not op
 expect_centred
 probe windows | grep -q '^Korvelin.TForm1|.*|disabled|' || fail "the main window takes input"
 expect_focus Memo1 "at the first showing: "
+[ "$(probe selection Memo1)" = "0 0" ] || fail "the memo opens with $(probe selection Memo1) selected"
 text_is Memo1 $'Программа для рассчета массы трубы и  \r\nкруга.\r\nПри вычислении массы круга необходимо \r\nвнутренний диаметр задать равным 0.' ||
     fail "the memo reads «$(probe text Memo1)»"
 text_is OProgr1.Label1 "V 1.0" || fail "the version reads «$(probe text OProgr1.Label1)»"
