@@ -138,7 +138,7 @@ void TForm1::clearResults() {
     SetWindowTextW(control(ui::Control::Resultat1), L"");
 }
 
-void TForm1::showBox(const ui::MessageBox& box) {
+void TForm1::showBox(const ui::BoxDescription& box) {
     win32::showBox(box, window_);
 }
 

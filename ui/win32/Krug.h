@@ -41,7 +41,7 @@ class TForm1 : public ui::FormView, public KeyPreview {
     void selectAll(ui::Control field) override;
     void appendResultLine(std::string_view line) override;
     void clearResults() override;
-    void showBox(const ui::MessageBox& box) override;
+    void showBox(const ui::BoxDescription& box) override;
     void showAbout() override;
     void terminate() override;
 

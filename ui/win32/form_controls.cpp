@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "about_box_rules.h"
 #include "dpi.h"
-#include "version.h"
 #include "wide.h"
 
 namespace korvelin::win32 {
@@ -40,7 +40,7 @@ WindowKind windowKindOf(const ControlSpec& control) {
 
 std::string captionOf(const ControlSpec& control) {
     if (control.captionSource == CaptionSource::Version) {
-        return std::string(version::aboutBox);
+        return std::string(ui::aboutBoxVersionText());
     }
     std::string caption;
     // A memo's lines end in CR LF, as the edit control keeps them.

@@ -66,7 +66,7 @@ TextBlock wrappedText(const std::string& text, HFONT font, int maxWidth) {
 // One of the program's own boxes, shown modally from construction to close.
 class ProgramBox : public KeyPreview {
   public:
-    ProgramBox(const ui::MessageBox& box, HWND reference);
+    ProgramBox(const ui::BoxDescription& box, HWND reference);
     ~ProgramBox() override;
     ProgramBox(const ProgramBox&) = delete;
     ProgramBox& operator=(const ProgramBox&) = delete;
@@ -78,7 +78,7 @@ class ProgramBox : public KeyPreview {
 
   private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    void layOut(const ui::MessageBox& box, HWND reference);
+    void layOut(const ui::BoxDescription& box, HWND reference);
 
     HWND window_ = nullptr;
     HWND ok_ = nullptr;
@@ -100,7 +100,7 @@ void registerBoxClass(HINSTANCE instance, WNDPROC procedure) {
     RegisterClassExW(&boxClass);
 }
 
-ProgramBox::ProgramBox(const ui::MessageBox& box, HWND reference) {
+ProgramBox::ProgramBox(const ui::BoxDescription& box, HWND reference) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     registerBoxClass(instance, procedure);
     const std::wstring caption = toWide(box.caption);
@@ -117,7 +117,7 @@ ProgramBox::~ProgramBox() {
     DeleteObject(font_);
 }
 
-void ProgramBox::layOut(const ui::MessageBox& box, HWND reference) {
+void ProgramBox::layOut(const ui::BoxDescription& box, HWND reference) {
     const int dpi = dpiOf(reference);
     const auto px = [dpi](int logical) { return scaled(logical, dpi); };
     font_ = createDesignedFont(kFontHeight, dpi);
@@ -215,7 +215,7 @@ LRESULT CALLBACK centreSystemBox(int code, WPARAM w, LPARAM l) {
     return CallNextHookEx(centring.hook, code, w, l);
 }
 
-void showSystemBox(const ui::MessageBox& box, HWND reference) {
+void showSystemBox(const ui::BoxDescription& box, HWND reference) {
     const std::wstring caption = toWide(box.caption);
     const std::wstring text = toWide(box.text);
     // The system box disables and enables its owner itself.
@@ -232,7 +232,7 @@ void showSystemBox(const ui::MessageBox& box, HWND reference) {
 
 }  // namespace
 
-void showBox(const ui::MessageBox& box, HWND reference) {
+void showBox(const ui::BoxDescription& box, HWND reference) {
     if (box.kind == ui::BoxKind::DefaultError) {
         showSystemBox(box, reference);
         return;

@@ -10,6 +10,6 @@ namespace korvelin::win32 {
 
 // Shows the box modally, centred by its whole frame on the monitor that holds `reference`,
 // and returns once it is closed.
-void showBox(const ui::MessageBox& box, HWND reference);
+void showBox(const ui::BoxDescription& box, HWND reference);
 
 }  // namespace korvelin::win32
