@@ -1,5 +1,6 @@
 #include "form_controls.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "about_box_rules.h"
@@ -73,6 +74,27 @@ HFONT createDesignedFont(int designedHeight, int dpi) {
                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kDesignedFontFace);
 }
 
+// Screen readers name a text control by the label just before it in the window order: each
+// label's control goes right after it, and a text control with no label goes first, so that no
+// unrelated label names it.
+void FormControls::orderForScreenReaders(const FormSpec& form) {
+    const auto placeAfter = [](HWND control, HWND after) {
+        SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    };
+    for (std::size_t index = 0; index < form.controls.size(); ++index) {
+        const ControlKind kind = form.controls[index].kind;
+        const bool labelled = std::any_of(
+            form.buddies.begin(), form.buddies.end(),
+            [index](const BuddySpec& buddy) { return buddy.control == static_cast<int>(index); });
+        if ((kind == ControlKind::Edit || kind == ControlKind::Memo) && !labelled) {
+            placeAfter(handles_[index], HWND_TOP);
+        }
+    }
+    for (const BuddySpec& buddy : form.buddies) {
+        placeAfter((*this)[buddy.control], (*this)[buddy.label]);
+    }
+}
+
 FormControls::~FormControls() {
     for (const auto& [height, font] : fonts_) {
         DeleteObject(font);
@@ -98,6 +120,7 @@ void FormControls::create(HWND window, const FormSpec& form) {
         handles_.push_back(handle);
         ++index;
     }
+    orderForScreenReaders(form);
     layOut(dpiOf(window));
 }
 

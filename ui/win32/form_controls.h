@@ -37,6 +37,7 @@ class FormControls {
     const FormSpec& form() const { return *form_; }
 
   private:
+    void orderForScreenReaders(const FormSpec& form);
     void replaceFonts(int dpi);
 
     HWND window_ = nullptr;

@@ -37,6 +37,12 @@ struct ControlSpec {
     CaptionSource captionSource = CaptionSource::Fixed;
 };
 
+// A label that names a control for screen readers, as a buddy does in the Qt forms.
+struct BuddySpec {
+    int label;    // index in the form's controls
+    int control;  // index in the form's controls
+};
+
 struct MenuItemSpec {
     std::string_view name;
     std::string_view caption;
@@ -49,6 +55,7 @@ struct FormSpec {
     int fontHeight;
     std::span<const ControlSpec> controls;  // in creation order
     std::span<const MenuItemSpec> menu;
+    std::span<const BuddySpec> buddies;
 };
 
 // Control indices of the main window, in the order of kMainControls.
@@ -102,7 +109,15 @@ inline constexpr std::array<MenuItemSpec, main_menu::Count> kMainMenu{{
     {"vyhod1", "Выход"},
 }};
 
-inline constexpr FormSpec kMainForm{"Корвелин", 310, 167, 480, 227, -11, kMainControls, kMainMenu};
+inline constexpr std::array<BuddySpec, 4> kMainBuddies{{
+    {main_control::Label1, main_control::Dnar},
+    {main_control::Label2, main_control::dvnutr},
+    {main_control::Label3, main_control::L},
+    {main_control::Label4, main_control::Gamma},
+}};
+
+inline constexpr FormSpec kMainForm{"Корвелин", 310,           167,       480,         227,
+                                    -11,        kMainControls, kMainMenu, kMainBuddies};
 
 namespace about_control {
 enum : int {
@@ -145,7 +160,11 @@ inline constexpr std::array<ControlSpec, about_control::Count> kAboutControls{{
     {"OKButton", ControlKind::Button, 119, 228, 75, 25, "OK", 1, -11},
 }};
 
-inline constexpr FormSpec kAboutForm{"О программе Корвелин", 0, 0, 318, 264, -11,
-                                     kAboutControls,         {}};
+inline constexpr std::array<BuddySpec, 1> kAboutBuddies{{
+    {about_control::Comments, about_control::Memo1},
+}};
+
+inline constexpr FormSpec kAboutForm{
+    "О программе Корвелин", 0, 0, 318, 264, -11, kAboutControls, {}, kAboutBuddies};
 
 }  // namespace korvelin::win32

@@ -1,6 +1,7 @@
 // The Win32 view's form descriptions against the Qt view's .ui files: the same controls, of the
-// same kinds, at the same places and sizes, with the same captions, in the same tab order, and
-// the same menu; so that the two windows cannot drift apart.
+// same kinds, at the same places and sizes, with the same captions, in the same tab order, the
+// same labels naming the same controls, and the same menu; so that the two windows cannot drift
+// apart.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -29,6 +30,7 @@ struct UiWidget {
     int x = 0, y = 0, width = 0, height = 0;
     std::string text;  // text, plainText or windowTitle
     bool hasPixmap = false;
+    std::string buddy;  // the control a label names
 };
 
 struct UiForm {
@@ -91,6 +93,8 @@ class UiReader {
             form.tabStops.push_back(xml_.readElementText().toStdString());
         } else if (element == u"pixmap" && !widgets_.empty()) {
             current().hasPixmap = true;
+        } else if (element == u"cstring" && property_ == "buddy" && !widgets_.empty()) {
+            current().buddy = xml_.readElementText().toStdString();
         } else if (element == u"string") {
             text(xml_.readElementText().toStdString());
         } else if (property_ == "geometry" && !widgets_.empty() && inRect(element)) {
@@ -217,6 +221,19 @@ void expectSameControls(const FormSpec& form, const UiForm& ui) {
     }
     EXPECT_EQ(described, uiControls(ui)) << "the two forms have different controls";
     EXPECT_EQ(tabOrderOf(form), ui.tabStops);
+
+    std::map<std::string, std::string> buddies;
+    for (const auto& buddy : form.buddies) {
+        buddies[std::string(form.controls[static_cast<std::size_t>(buddy.label)].name)] =
+            std::string(form.controls[static_cast<std::size_t>(buddy.control)].name);
+    }
+    std::map<std::string, std::string> uiBuddies;
+    for (const auto& [name, widget] : ui.widgets) {
+        if (!widget.buddy.empty()) {
+            uiBuddies[name] = widget.buddy;
+        }
+    }
+    EXPECT_EQ(buddies, uiBuddies) << "the labels name other controls";
 }
 
 TEST(Win32FormDescription, MainWindowMatchesTheQtForm) {

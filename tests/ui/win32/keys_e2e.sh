@@ -85,6 +85,19 @@ for control in Dnar dvnutr L Gamma Resultat1; do
     [ "$limit" -ge 2147483646 ] || fail "$control keeps at most $limit characters"
 done
 
+# Screen readers name each field by its label, the label just before it in the window order; no
+# label names the results list.
+while IFS='|' read -r control label; do
+    [ "$(probe label "$control")" = "$label" ] ||
+        fail "$control is named «$(probe label "$control")», not «$label»"
+done <<'ROWS'
+Dnar|D - наружный диаметр
+dvnutr|d - внутренний диаметр
+L|L - длина
+Gamma|Плотность материала
+Resultat1|
+ROWS
+
 # The task bar shows the application window: the title from the program file, not the caption.
 [ "$(probe owner)" = "korvelin" ] || fail "the task bar would show «$(probe owner)»"
 

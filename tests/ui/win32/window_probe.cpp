@@ -10,6 +10,7 @@
 //   window_probe text NAME      the text of a control
 //   window_probe selection NAME "start end" of an edit control's selection
 //   window_probe limit NAME     an edit control's text limit
+//   window_probe label NAME     the label screen readers name the control by
 //   window_probe rect NAME      "left top width height" of a control on the screen
 //   window_probe owner          the caption of the window that owns the main window
 //   window_probe send settingchange|taskbarcreated
@@ -203,6 +204,12 @@ int controlCommand(const std::string& command, HWND control) {
         // The packed answer: the pointer arguments would not cross the process boundary.
         const auto packed = static_cast<DWORD>(SendMessageW(control, EM_GETSEL, 0, 0));
         print(std::to_string(LOWORD(packed)) + " " + std::to_string(HIWORD(packed)));
+        return 0;
+    }
+    if (command == "label") {
+        // Screen readers name a control by the label just before it in the window order.
+        HWND previous = GetWindow(control, GW_HWNDPREV);
+        print(previous != nullptr && classOf(previous) == "Static" ? textOf(previous) : "");
         return 0;
     }
     if (command == "rect") {
