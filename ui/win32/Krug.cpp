@@ -73,8 +73,9 @@ TForm1::TForm1(HWND owner, Shell& shell, ui::SeparatorReader readSeparator, std:
     const RECT outer = outerRectFor(
         {0, 0, scaled(kMainForm.clientWidth, dpi), scaled(kMainForm.clientHeight, dpi)}, kStyle, 0,
         true, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The designed place scales with the rest.
+    SetWindowPos(window_, nullptr, scaled(kMainForm.left, dpi), scaled(kMainForm.top, dpi),
+                 outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     attachKeyPreview(window_, this);
     focusWhenInactive_ = control(ui::kTabOrder.front());
 }
