@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The decimal separator in the Win32 window: a ru-RU user locale reads «7,85» and refuses
-# «7.85»; and WM_SETTINGCHANGE and the shell's "TaskbarCreated", sent to the running window,
+# The decimal separator in the Win32 window: a decimal symbol the user set before the start is
+# used; a ru-RU user locale reads «7,85» and refuses «7.85»; and WM_SETTINGCHANGE and the shell's "TaskbarCreated", sent to the running window,
 # each make it read the separator again, which the next calculation then uses (shown with a
 # build whose reader the test steers, since wine keeps a running program's locale data).
 source "$(dirname "$0")/lib.sh"
@@ -23,6 +23,18 @@ expect_line() {
     wait_until text_is Resultat1 "$1" ||
         fail "the results list reads «$(probe text Resultat1)» after «$(probe text Dnar)» «$(probe text dvnutr)» «$(probe text L)» «$(probe text Gamma)»; $(probe windows | head -n 1)"
 }
+
+# The user's own symbol, over the locale's full stop; put back afterwards whatever happens.
+international='HKCU\Control Panel\International'
+user_symbol() { "$wine" reg add "$international" /v sDecimal /d "$1" /f >/dev/null; }
+trap 'user_symbol .; stop_openbox' EXIT
+user_symbol ";"
+start_korvelin
+calculate_with "7;85"
+expect_line "Труба 57x3 L=1000 мм Масса 19;966 кг"
+click Vyhod
+expect_exit_code 0
+user_symbol .
 
 start_korvelin LC_ALL=ru_RU.UTF-8
 calculate_with 7,85
