@@ -38,6 +38,10 @@ build_into() {
 echo "== windows: the Linux korvelin-mass to compare with"
 build_into "$build/host" -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_TESTS=OFF
 
+# A server still serving the old prefix (an earlier run, a session by hand) would outlive it.
+if [ -d "$WINEPREFIX" ]; then
+    wineserver -k 2>/dev/null || true
+fi
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 wineserver -p >/dev/null 2>&1
