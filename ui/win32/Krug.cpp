@@ -7,6 +7,7 @@
 #include "message_boxes.h"
 #include "rules_bridge.h"
 #include "wide.h"
+#include "window_class.h"
 
 namespace korvelin::win32 {
 
@@ -27,18 +28,6 @@ int formIndexOf(std::string_view name) {
 
 ui::MenuItem menuItemOf(int index) {
     return index == main_menu::Oprog1 ? ui::MenuItem::Oprog1 : ui::MenuItem::vyhod1;
-}
-
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_ACTIVEBORDER);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
 }
 
 HMENU createMenu() {
@@ -63,7 +52,8 @@ TForm1::TForm1(HWND owner, Shell& shell, ui::SeparatorReader readSeparator, std:
     rules_.emplace(*this, std::move(readSeparator), std::move(title));
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, procedure);
+    registerWindowClass({kWindowClass, procedure, GetSysColorBrush(COLOR_ACTIVEBORDER),
+                         LoadIconW(instance, L"MAINICON")});
     menu_ = createMenu();
     const std::wstring caption = toWide(kMainForm.caption);
     window_ = CreateWindowExW(0, kWindowClass, caption.c_str(), kStyle, kMainForm.left,
@@ -160,15 +150,12 @@ bool TForm1::previewKey(const MSG& message) {
 }
 
 LRESULT CALLBACK TForm1::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-        auto* form = static_cast<TForm1*>(creation->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* form = windowObject<TForm1>(window, message, l);
     if (form == nullptr) {
         return DefWindowProcW(window, message, w, l);
+    }
+    if (message == WM_NCCREATE) {
+        form->window_ = window;
     }
     // Nothing may unwind into the system's dispatch: what escapes is shown and the window
     // carries on.

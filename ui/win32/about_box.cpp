@@ -4,6 +4,7 @@
 #include "modal.h"
 #include "rules_bridge.h"
 #include "wide.h"
+#include "window_class.h"
 
 namespace korvelin::win32 {
 
@@ -15,20 +16,6 @@ constexpr const wchar_t* kWindowClass = L"Korvelin.TOProgr1";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
-// A dialog class: the dialog manager's own handling (Tab between the memo and OK, the default
-// button) comes from DefDlgProc.
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.cbWndExtra = DLGWINDOWEXTRA;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = GetSysColorBrush(COLOR_ACTIVEBORDER);
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-}
-
 HWND controlAt(const FormControls& controls, int index) {
     return controls[index];
 }
@@ -37,7 +24,10 @@ HWND controlAt(const FormControls& controls, int index) {
 
 TOProgr1::TOProgr1(HWND owner) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, procedure);
+    // A dialog class: the dialog manager's own handling (Tab between the memo and OK, the
+    // default button) comes from DefDlgProc.
+    registerWindowClass(
+        {kWindowClass, procedure, GetSysColorBrush(COLOR_ACTIVEBORDER), nullptr, DLGWINDOWEXTRA});
     const std::wstring caption = toWide(kAboutForm.caption);
     window_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner,
                               nullptr, instance, this);
@@ -125,15 +115,12 @@ bool TOProgr1::previewKey(const MSG& message) {
 }
 
 LRESULT CALLBACK TOProgr1::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-        static_cast<TOProgr1*>(creation->lpCreateParams)->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* box = reinterpret_cast<TOProgr1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* box = windowObject<TOProgr1>(window, message, l);
     if (box == nullptr) {
         return DefDlgProcW(window, message, w, l);
+    }
+    if (message == WM_NCCREATE) {
+        box->window_ = window;
     }
     return box->handle(message, w, l);
 }

@@ -8,6 +8,7 @@
 
 #include "app_title.h"
 #include "wide.h"
+#include "window_class.h"
 
 namespace korvelin::win32 {
 
@@ -15,16 +16,6 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"Korvelin.Application";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-
-void registerWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
-}
 
 }  // namespace
 
@@ -46,7 +37,7 @@ std::string applicationTitle() {
 // the task bar shows its caption, the title, and its icon for the program.
 Application::Application(ui::SeparatorReader readSeparator, std::string title) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass(instance, procedure);
+    registerWindowClass({kWindowClass, procedure, nullptr, LoadIconW(instance, L"MAINICON")});
     const std::wstring caption = toWide(title);
     const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;
@@ -84,12 +75,7 @@ void Application::terminate() {
 }
 
 LRESULT CALLBACK Application::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* application = reinterpret_cast<Application*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* application = windowObject<Application>(window, message, l);
     switch (message) {
         case WM_ACTIVATE:
             // Activated from the task bar: the main window, or the box over it, takes over.

@@ -12,6 +12,7 @@
 #include "message_wrap.h"
 #include "modal.h"
 #include "wide.h"
+#include "window_class.h"
 
 namespace korvelin::win32 {
 
@@ -86,23 +87,9 @@ class ProgramBox : public KeyPreview {
     bool closed_ = false;
 };
 
-void registerBoxClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXW boxClass{};
-    if (GetClassInfoExW(instance, kBoxClass, &boxClass)) {
-        return;
-    }
-    boxClass.cbSize = sizeof boxClass;
-    boxClass.lpfnWndProc = procedure;
-    boxClass.hInstance = instance;
-    boxClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    boxClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    boxClass.lpszClassName = kBoxClass;
-    RegisterClassExW(&boxClass);
-}
-
 ProgramBox::ProgramBox(const ui::BoxDescription& box, HWND reference) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerBoxClass(instance, procedure);
+    registerWindowClass({kBoxClass, procedure, GetSysColorBrush(COLOR_BTNFACE)});
     const std::wstring caption = toWide(box.caption);
     window_ = CreateWindowExW(kBoxExStyle, kBoxClass, caption.c_str(), kBoxStyle, 0, 0, 0, 0,
                               reference, nullptr, instance, this);
@@ -176,12 +163,10 @@ void ProgramBox::runModal() {
 }
 
 LRESULT CALLBACK ProgramBox::procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(l);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    auto* box = windowObject<ProgramBox>(window, message, l);
+    if (box == nullptr) {
+        return DefWindowProcW(window, message, w, l);
     }
-    auto* box = reinterpret_cast<ProgramBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {

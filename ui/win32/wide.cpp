@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "wide_text.h"
+
 namespace korvelin::win32 {
 
 std::wstring toWide(std::string_view utf8) {
@@ -15,16 +17,10 @@ std::wstring toWide(std::string_view utf8) {
     return wide;
 }
 
+// As the companion turns its arguments into UTF-8: one rule for every text from Windows.
 std::string toUtf8(std::wstring_view utf16) {
-    if (utf16.empty()) {
-        return {};
-    }
-    const int size = static_cast<int>(utf16.size());
-    const int bytes =
-        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, utf8.data(), bytes, nullptr, nullptr);
-    return utf8;
+    return wide_text::utf8FromUtf16(
+        std::u16string_view(reinterpret_cast<const char16_t*>(utf16.data()), utf16.size()));
 }
 
 }  // namespace korvelin::win32

@@ -12,17 +12,21 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 openbox_pid=""
 stop_openbox() {
+    wineserver -k 2>/dev/null || true
     [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
     cleanup
 }
 trap stop_openbox EXIT
 
-# The display and a window manager, so that the windows have frames as on a desktop.
+# The display and a window manager, so that the windows have frames as on a desktop; then a
+# wineserver for this test alone, whose first program finds that display.
 start_display() {
+    wineserver -k 2>/dev/null || true
     start_xvfb
     openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
     openbox_pid=$!
     wait_until xdotool search --classname openbox >/dev/null 2>&1 || fail "openbox did not start"
+    wineserver -p
 }
 
 # Every wine process writes the user locale its LC_ALL gives into the prefix's settings as it
