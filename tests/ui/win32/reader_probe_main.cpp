@@ -1,11 +1,13 @@
 // korvelin.exe with a decimal separator reader that a test controls: each reading takes the
 // first character of the file named by KORVELIN_SEPARATOR_FILE ("." when there is none) and
 // appends it, one a line, to the file named by KORVELIN_READINGS_LOG. A test can so see the
-// window read again, and the next calculation use what it read.
+// window read again, and the next calculation use what it read. A file that says "fail" makes
+// the reading throw, as an error no handler expects.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "app.h"
@@ -26,6 +28,9 @@ std::string firstLineOf(const char* path) {
 
 korvelin::DecimalSeparator readFromTestFile() {
     const std::string symbol = firstLineOf(std::getenv("KORVELIN_SEPARATOR_FILE"));
+    if (symbol == "fail") {
+        throw std::runtime_error("The separator could not be read");
+    }
     const korvelin::DecimalSeparator separator =
         korvelin::DecimalSeparator::fromUtf8(symbol).value_or(korvelin::DecimalSeparator{});
     if (const char* log = std::getenv("KORVELIN_READINGS_LOG")) {

@@ -67,6 +67,18 @@ settingchange , 7,85 19,966
 taskbarcreated . 7.85 19.966
 settingchange ; 7;85 19;966
 ROWS
+
+# An error that escapes a handler is caught in the window procedure and shown in the system's
+# box, with the title and the period; the window carries on as before.
+echo fail >"$separator_file"
+probe post taskbarcreated
+wait_until active_window_is '#32770' || fail "no system box for the escaped error: $(probe windows)"
+expect_box "korvelin_reader_probe|The separator could not be read.|icon"
+expect_centred
+key Return
+expect_no_box
+calculate_with "7;85"
+expect_line "Труба 57x3 L=1000 мм Масса 19;966 кг"
 click Vyhod
 expect_exit_code 0
 echo "PASS"

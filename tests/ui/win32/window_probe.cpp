@@ -14,6 +14,7 @@
 //   window_probe rect NAME      "left top width height" of a control on the screen
 //   window_probe owner          the caption of the window that owns the main window
 //   window_probe send settingchange|taskbarcreated
+//   window_probe post taskbarcreated  the same without waiting for the window to handle it
 // Exit code 1 when the program or the control is not there, 2 for a wrong command.
 #include <windows.h>
 
@@ -177,17 +178,22 @@ int printBox() {
     return 0;
 }
 
-int send(const std::string& what) {
+int send(const std::string& what, bool wait) {
     HWND main = mainWindow();
     if (main == nullptr) {
         return 1;
     }
-    if (what == "settingchange") {
-        SendMessageW(main, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    } else if (what == "taskbarcreated") {
-        SendMessageW(main, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
-    } else {
+    if (what != "settingchange" && what != "taskbarcreated") {
         return 2;
+    }
+    const UINT message =
+        what == "settingchange" ? WM_SETTINGCHANGE : RegisterWindowMessageW(L"TaskbarCreated");
+    if (wait) {
+        // A string parameter crosses the process boundary only with a sent message.
+        SendMessageW(main, message, 0,
+                     message == WM_SETTINGCHANGE ? reinterpret_cast<LPARAM>(L"intl") : 0);
+    } else {
+        PostMessageW(main, message, 0, 0);
     }
     return 0;
 }
@@ -251,8 +257,8 @@ int main(int argc, char** argv) {
         HWND owner = GetWindow(mainWindow(), GW_OWNER);
         return owner == nullptr ? 1 : (print(textOf(owner)), 0);
     }
-    if (arguments.size() == 2 && arguments[0] == "send") {
-        return send(arguments[1]);
+    if (arguments.size() == 2 && (arguments[0] == "send" || arguments[0] == "post")) {
+        return send(arguments[1], arguments[0] == "send");
     }
     if (arguments.size() == 2) {
         return controlCommand(arguments[0], controlNamed(arguments[1]));
