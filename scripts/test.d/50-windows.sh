@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows programs cross-built with MinGW-w64 (cmake/toolchain-mingw64.cmake) and tested
 # under wine: ctest runs each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR) in a
-# fresh wine prefix inside the build folder, served by one persistent wineserver for the run.
+# fresh wine prefix inside the build folder, served by one persistent wineserver while the
+# tests without windows run.
 # A Linux korvelin-mass of the same sources is built beside it to compare bytes with.
 set -euo pipefail
 
@@ -60,6 +61,17 @@ build_into "$build" "$toolchain" -DKORVELIN_HOST_MASS="$build/host/tools/korveli
     -DKORVELIN_OLDER_VERSION=0.9.0 --target all msi zip
 echo "== windows: built in $((SECONDS - start)) s"
 
+# The real-window tests (win32_*) each start an Xvfb of their own. Wine binds a session's
+# desktop to the display it first meets, and the programs above met none, so those tests run
+# after the persistent server has gone, each with a server of its own (wine's default one ends
+# a few seconds after its last program).
 start=$SECONDS
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^win32_' || status=$?
 echo "== windows: tests under wine in $((SECONDS - start)) s"
+wineserver -k 2>/dev/null || true
+wineserver -w
+start=$SECONDS
+ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^win32_' || status=$?
+echo "== windows: real-window tests under wine in $((SECONDS - start)) s"
+exit "$status"
