@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# A box's text wraps at half the width of the screen that holds the main window: on a screen
+# 600 pixels wide the two-sentence warning takes more than its two lines, each word kept, and
+# the box stays within half the screen and its own margins.
+source "$(dirname "$0")/lib.sh"
+
+export E2E_SCREEN=600x768x24
+start_display
+start_korvelin
+
+for value in 10 12; do
+    type_text "$value"
+    key Tab
+done
+tab_to Raschet
+key Return
+wait_until active_window_is Korvelin.MessageBox || fail "no warning box: $(probe windows)"
+
+box="$(probe box)"
+text="${box#*|}"
+text="${text%|*}"
+lines="$(printf '%s' "$text" | tr -d '\r' | wc -l)"
+[ "$lines" -ge 2 ] || fail "the warning did not wrap: «$text»"
+[ "$(printf '%s' "$text" | tr -s '\r\n' '  ')" = \
+  "Проверьте введенные данные! Наружный диаметр не может быть меньше внутреннего!!!" ] ||
+    fail "the wrapped text lost or changed words: «$text»"
+read -r _ _ width _ < <(probe windows | grep '^Korvelin.MessageBox|' | cut -d'|' -f3)
+[ "$width" -le $((600 / 2 + 40)) ] || fail "the box is $width pixels wide"
+
+key Return
+expect_no_box
+click Vyhod
+expect_exit_code 0
+echo "PASS"
