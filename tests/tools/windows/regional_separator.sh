@@ -37,6 +37,10 @@ expect "$stop" 0 LC_ALL=ru_RU.UTF-8 --separator . 57 3 1000 7.85
 input='57\t3\t1000\t7,85\n'
 expect "result\t$comma" 0 LC_ALL=ru_RU.UTF-8 --batch
 
+# Wine rewrites the prefix's user settings for each program started under another locale than
+# the last; one run under the caller's own locale puts them back before the other tests go on.
+"$emulator" "$program" --version >/dev/null
+
 if [ "$failures" -gt 0 ]; then
     echo "regional separator: $failures case(s) failed" >&2
     exit 1
