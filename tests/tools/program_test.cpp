@@ -15,7 +15,9 @@ namespace {
 
 const Command& program = korvelinMassCommand;
 
-// A fixed locale so that the regional separator is "." unless a test says otherwise.
+// A fixed locale so that the regional separator is "." unless a test says otherwise. (Under
+// wine a child keeps the test's own user locale whatever its environment block says; the
+// Windows suite runs in an English one.)
 const std::vector<std::string> plainLocale = {"LC_ALL=C"};
 
 ProgramRun runWith(std::vector<std::string> arguments, std::string input = {},
