@@ -1,7 +1,11 @@
-// The calculation and the text-to-number rule, per call and per megabyte.
+// The calculation and the text-to-number rule, per call and per megabyte, with glibc's strtold
+// on the same texts beside them.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "mass_calculation.h"
 #include "number_text.h"
@@ -25,6 +29,86 @@ void BM_TextToNumberShort(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextToNumberShort);
+
+void BM_StrtoldShort(benchmark::State& state) {
+    const std::string text = "7.85";
+    for (auto _ : state) {
+        char* end = nullptr;
+        benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+        benchmark::DoNotOptimize(end);
+    }
+}
+BENCHMARK(BM_StrtoldShort);
+
+// A thousand texts of every kind a user or a batch file brings: short decimals, long mantissas,
+// exponents, signs, blanks and refusals, from a fixed seed.
+std::vector<std::string> variedTexts() {
+    std::mt19937_64 random(0x6d69787475726500u);
+    auto digits = [&](std::size_t count) {
+        std::string text;
+        for (std::size_t i = 0; i < count; ++i) {
+            text.push_back(static_cast<char>('0' + random() % 10));
+        }
+        return text;
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1000; ++i) {
+        std::string text;
+        switch (random() % 6) {
+            case 0:
+                text = digits(1 + random() % 4) + "." + digits(random() % 4);
+                break;
+            case 1:
+                text = digits(1 + random() % 10);
+                break;
+            case 2:
+                text = digits(20 + random() % 30) + "." + digits(random() % 20);
+                break;
+            case 3:
+                text = digits(1 + random() % 8) + "e" + (random() % 2 ? "-" : "") +
+                       std::to_string(random() % 400);
+                break;
+            case 4:
+                text = "0." + std::string(random() % 10, '0') + digits(1 + random() % 17);
+                break;
+            default:
+                text = digits(1 + random() % 5) + (random() % 2 ? "x" : ",") + digits(2);
+                break;
+        }
+        if (random() % 4 == 0) {
+            text.insert(0, random() % 2 ? "-" : "+");
+        }
+        if (random() % 8 == 0) {
+            text = " " + text + " ";
+        }
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void BM_TextToNumberMix(benchmark::State& state) {
+    const std::vector<std::string> texts = variedTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(korvelin::textToNumber(text, DecimalSeparator{}));
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_TextToNumberMix);
+
+void BM_StrtoldMix(benchmark::State& state) {
+    const std::vector<std::string> texts = variedTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            char* end = nullptr;
+            benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
+            benchmark::DoNotOptimize(end);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * texts.size()));
+}
+BENCHMARK(BM_StrtoldMix);
 
 constexpr std::size_t kMebibyte = 1 << 20;
 

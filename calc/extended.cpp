@@ -215,12 +215,41 @@ std::uint64_t roundToDoubleBits(const Unpacked& x) {
 
 }  // namespace
 
-Extended Extended::fromUnsigned(std::uint64_t value) {
-    if (value == 0) {
-        return Extended{};
+Extended Extended::timesTenPlus(unsigned digit) const {
+    if (isZero()) {
+        return fromUnsigned(digit);
     }
-    const int shift = std::countl_zero(value);
-    return fromBits(false, static_cast<std::uint16_t>(kBias + 63 - shift), value << shift);
+    // A whole number is normal. The product takes 67 or 68 bits; its top 64 are rounded to
+    // nearest, ties to even, as a multiplication rounds them.
+    const Wide product = detail::multiplyWide(significand_, 10);
+    const int shift = 64 - std::countl_zero(product.high);
+    std::uint64_t significand = (product.high << (64 - shift)) | (product.low >> shift);
+    const std::uint64_t rest = product.low << (64 - shift);
+    int exponent = biasedExponent() + shift;
+    if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
+        if (++significand == 0) {
+            significand = kLeadingBit;
+            ++exponent;
+        }
+    }
+    if (exponent >= kInfinityExponent) {
+        return infinity(false);
+    }
+    const Extended tenfold = fromBits(false, static_cast<std::uint16_t>(exponent), significand);
+    // The weight of the last significand bit: from 2^5 on a digit stays below half of it.
+    const int unit = exponent - kBias - 63;
+    if (digit == 0 || unit >= 5) {
+        return tenfold;
+    }
+    if (unit <= 0) {
+        // A whole number below 2^64: exact as an integer, and so is its sum with the digit
+        // unless that carries past 64 bits.
+        const std::uint64_t whole = significand >> -unit;
+        if (whole + digit >= whole) {
+            return fromUnsigned(whole + digit);
+        }
+    }
+    return tenfold + fromUnsigned(digit);
 }
 
 Extended Extended::fromInteger(std::int64_t value) {
@@ -230,7 +259,7 @@ Extended Extended::fromInteger(std::int64_t value) {
     return value < 0 ? -x : x;
 }
 
-Extended Extended::fromDouble(double value) {
+Extended Extended::fromDoubleInGeneral(double value) {
     const std::uint64_t bits = doubleBits(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
@@ -252,7 +281,7 @@ Extended Extended::fromDouble(double value) {
                     kLeadingBit | (fraction << 11));
 }
 
-double Extended::toDouble() const {
+double Extended::toDoubleInGeneral() const {
     const std::uint64_t sign = isNegative() ? kLeadingBit : 0;
     if (isNaN()) {
         return doubleFromBits(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
@@ -277,7 +306,7 @@ Extended operator-(Extended a, Extended b) {
     return addSigned(a, -b);
 }
 
-Extended operator*(Extended a, Extended b) {
+Extended Extended::multiplyInGeneral(Extended a, Extended b) {
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -299,7 +328,10 @@ Extended operator*(Extended a, Extended b) {
     return roundAndPack(negative, exponent, product);
 }
 
-Extended operator/(Extended a, Extended b) {
+namespace {
+
+// a / b, with the reciprocal of b's significand when the caller knows it.
+Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -323,7 +355,14 @@ Extended operator/(Extended a, Extended b) {
     const Wide dividend =
         below ? Wide{x.significand, 0} : Wide{x.significand >> 1, x.significand << 63};
     const int exponent = x.exponent - y.exponent + kBias - (below ? 1 : 0);
-    const detail::QuotientRemainder q = detail::divideWide(dividend, y.significand);
+    detail::QuotientRemainder q;
+    if (y.significand == kLeadingBit) {
+        q = {x.significand, 0};  // a power of two
+    } else if (reciprocal != nullptr) {
+        q = detail::divideByReciprocal(dividend, y.significand, *reciprocal);
+    } else {
+        q = detail::divideWide(dividend, y.significand);
+    }
     // The remainder only matters against half the divisor. It is never exactly half: that
     // would need a quotient of 65 significant bits from two significands of 64.
     std::uint64_t rest = 0;
@@ -331,6 +370,17 @@ Extended operator/(Extended a, Extended b) {
         rest = q.remainder < y.significand - q.remainder ? 1 : kHalf | 1;
     }
     return roundAndPack(negative, exponent, {q.quotient, rest});
+}
+
+}  // namespace
+
+Extended operator/(Extended a, Extended b) {
+    return divide(a, b, nullptr);
+}
+
+Extended Extended::divideInGeneral(Extended a, const PreparedDivisor& b) {
+    const std::uint64_t reciprocal = b.reciprocal();
+    return divide(a, b.value(), &reciprocal);
 }
 
 bool operator==(Extended a, Extended b) {

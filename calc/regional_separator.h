@@ -1,7 +1,7 @@
 // The user's regional decimal symbol, as the program's windows and tools follow it.
 #pragma once
 
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin {
 

@@ -1,6 +1,8 @@
-// The two 128-bit steps the extended arithmetic needs, from the compiler's 128-bit integers
-// where it has them and from 32-bit pieces where it does not (32-bit ARM, MSVC). Defining
-// KORVELIN_PORTABLE_WIDE chooses the pieces everywhere, so that they are tested natively too.
+// The two 128-bit steps the extended arithmetic needs. The product comes from the compiler's
+// 128-bit integers where it has them and from 32-bit pieces where it does not (32-bit ARM,
+// MSVC); defining KORVELIN_PORTABLE_WIDE chooses the pieces everywhere, so that they are tested
+// natively too. The division is always done in 32-bit digits: the compiler's 128-bit division
+// is a general library routine, slower than two 64-bit divisions for a quotient of 64 bits.
 #pragma once
 
 #include <cstdint>
@@ -28,21 +30,14 @@ struct QuotientRemainder {
 // __extension__ keeps -Wpedantic quiet about a type that ISO C++ does not name.
 __extension__ typedef unsigned __int128 Unsigned128;
 
-inline Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
     const Unsigned128 product = static_cast<Unsigned128>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
-// (high, low) / divisor for a divisor with its top bit set and high < divisor, so that the
-// quotient fits 64 bits.
-inline QuotientRemainder divideWide(Wide dividend, std::uint64_t divisor) {
-    const Unsigned128 n = (static_cast<Unsigned128>(dividend.high) << 64) | dividend.low;
-    return {static_cast<std::uint64_t>(n / divisor), static_cast<std::uint64_t>(n % divisor)};
-}
-
 #else
 
-inline Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
+constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t aLow = a & 0xFFFFFFFFu;
     const std::uint64_t aHigh = a >> 32;
     const std::uint64_t bLow = b & 0xFFFFFFFFu;
@@ -57,10 +52,13 @@ inline Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
             (middle << 32) | (lowLow & 0xFFFFFFFFu)};
 }
 
-// Schoolbook division in base 2^32, the divisor having its top bit set as every significand
-// does: each quotient digit is estimated from the top two dividend digits and the top divisor
-// digit, then corrected at most twice.
-inline QuotientRemainder divideWide(Wide dividend, std::uint64_t divisor) {
+#endif
+
+// (high, low) / divisor for a divisor with its top bit set, as every significand has, and
+// high < divisor, so that the quotient fits 64 bits. Schoolbook division in base 2^32: each
+// quotient digit is estimated from the top two dividend digits and the top divisor digit,
+// then corrected at most twice.
+constexpr QuotientRemainder divideWide(Wide dividend, std::uint64_t divisor) {
     constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
     const std::uint64_t divisorHigh = divisor >> 32;
     const std::uint64_t divisorLow = divisor & 0xFFFFFFFFu;
@@ -82,6 +80,29 @@ inline QuotientRemainder divideWide(Wide dividend, std::uint64_t divisor) {
     return {(first.quotient << 32) | second.quotient, second.remainder};
 }
 
-#endif
+// floor((2^128 - 1) / divisor) - 2^64 for a divisor with its top bit set: what
+// divideByReciprocal needs to know of the divisor.
+constexpr std::uint64_t reciprocalOf(std::uint64_t divisor) {
+    return divideWide({~divisor, ~std::uint64_t{0}}, divisor).quotient;
+}
+
+// divideWide by a divisor whose reciprocalOf is known: one wide product, then at most two
+// corrections (the method of Möller and Granlund, division by invariant integers).
+inline QuotientRemainder divideByReciprocal(Wide dividend, std::uint64_t divisor,
+                                            std::uint64_t reciprocal) {
+    Wide q = multiplyWide(reciprocal, dividend.high);
+    q.low += dividend.low;
+    q.high += dividend.high + (q.low < dividend.low) + 1;
+    std::uint64_t r = dividend.low - q.high * divisor;
+    if (r > q.low) {
+        --q.high;
+        r += divisor;
+    }
+    if (r >= divisor) {
+        ++q.high;
+        r -= divisor;
+    }
+    return {q.high, r};
+}
 
 }  // namespace korvelin::detail

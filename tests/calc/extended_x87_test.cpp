@@ -227,7 +227,42 @@ const Operation kOperations[] = {
      [](long double a, long double b) { return a * b; }},
     {"/", [](Extended a, Extended b) { return a / b; },
      [](long double a, long double b) { return a / b; }},
+    {"/ prepared", [](Extended a, Extended b) { return a / Extended::PreparedDivisor(b); },
+     [](long double a, long double b) { return a / b; }},
 };
+
+// A whole number as the reading accumulates them, from 1 to beyond the range, and a digit.
+Pair wholeNumberAndDigit(Operands& o) {
+    const int magnitude = static_cast<int>(o.word() % (o.word() % 8 == 0 ? 16384 : 100));
+    std::uint64_t significand = o.word() | kLeadingBit;
+    if (magnitude < 63) {
+        significand &= ~std::uint64_t{0} << (63 - magnitude);
+    }
+    return Pair{
+        Extended::fromBits(false, static_cast<std::uint16_t>(kBias + magnitude), significand),
+        Extended::fromUnsigned(o.word() % 10)};
+}
+
+TEST(AgainstX87Digits, TimesTenPlusIsTheTwoRoundedOperations) {
+    x87::setExtendedNearest();
+    const std::uint64_t pairs = 4 * pairsPerClass();
+    Operands operands(0x6469676974730000u);
+    std::uint64_t mismatches = 0;
+    for (std::uint64_t i = 0; i < pairs; ++i) {
+        Pair p = wholeNumberAndDigit(operands);
+        if (i % 64 == 0) {
+            p.a = Extended{};
+        }
+        const auto digit = static_cast<unsigned>(p.b.significand() >> 60);
+        const Extended ours = p.a.timesTenPlus(digit);
+        const Extended reference = x87::fromHardware(x87::toHardware(p.a) * 10 + digit);
+        if (!ours.sameBits(reference) && ++mismatches <= 3) {
+            ADD_FAILURE() << bitsOf(p.a) << " * 10 + " << digit << " gives " << bitsOf(ours)
+                          << ", x87 " << bitsOf(reference);
+        }
+    }
+    EXPECT_EQ(mismatches, 0u) << "of " << pairs;
+}
 
 class AgainstX87 : public ::testing::Test {
   protected:

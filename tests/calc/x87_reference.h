@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "extended.h"
+#include "real_traits.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
 #define KORVELIN_HAS_X87 1
@@ -49,5 +53,41 @@ inline void setExtendedNearest() {
 }
 
 }  // namespace korvelin::x87
+
+namespace korvelin {
+
+// The calculation's steps on the x87 unit, with the constants as the compiler rounds them.
+template <>
+struct RealTraits<long double> {
+    static constexpr int kMaxDecimalExponent = LDBL_MAX_10_EXP;
+
+    static long double fromUnsigned(std::uint64_t value) { return static_cast<long double>(value); }
+    static long double fromDouble(double value) { return value; }
+    static double toDouble(long double value) { return static_cast<double>(value); }
+    static bool isFinite(long double value) { return std::isfinite(value); }
+    static bool isZero(long double value) { return value == 0; }
+    static long double notANumber() { return std::numeric_limits<long double>::quiet_NaN(); }
+    static long double timesTenPlus(long double value, unsigned digit) {
+        return value * 10 + digit;
+    }
+    static long double smallPower(std::size_t index) { return kSmallPowers[index]; }
+    static long double largePower(std::size_t index) { return kLargePowers[index]; }
+    static long double dividedBySmallPower(long double value, std::size_t index) {
+        return value / kSmallPowers[index];
+    }
+    static long double dividedByLargePower(long double value, std::size_t index) {
+        return value / kLargePowers[index];
+    }
+    static constexpr long double kPi = 3.14L;
+
+    static constexpr long double kSmallPowers[32] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
+        1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
+        1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+    static constexpr long double kLargePowers[8] = {1e32L,  1e64L,   1e128L,  1e256L,
+                                                    1e512L, 1e1024L, 1e2048L, 1e4096L};
+};
+
+}  // namespace korvelin
 
 #endif

@@ -21,8 +21,8 @@ struct Converted {
 };
 
 Converted convertAll(const MassInputs& in, DecimalSeparator separator) {
-    return {textToNumber(in.outerDiameter, separator), textToNumber(in.innerDiameter, separator),
-            textToNumber(in.length, separator), textToNumber(in.density, separator)};
+    return {textToLongDouble(in.outerDiameter, separator), textToLongDouble(in.innerDiameter, separator),
+            textToLongDouble(in.length, separator), textToLongDouble(in.density, separator)};
 }
 
 // The refusal that the first two fields alone decide, if any.
@@ -68,7 +68,7 @@ void checkResultLine(const CalcOutcome& outcome, const MassInputs& in, const Con
     const auto mass = massTextOf(line, in);
     require(mass.has_value(), "the line is built from the raw texts, worded by the inner text",
             line);
-    const Value shown = textToNumber(*mass, separator);
+    const Value shown = textToLongDouble(*mass, separator);
     require(shown.has_value(), "the shown mass reads back", *mass);
     // Cut to 15 digits, the largest doubles read back beyond the double range.
     if (std::fabs(*shown) <= std::numeric_limits<double>::max()) {

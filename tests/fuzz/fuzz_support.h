@@ -6,10 +6,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "number_text.h"
+#include "x87_reference.h"
 
 namespace korvelin::fuzz {
 
@@ -32,6 +34,17 @@ inline DecimalSeparator consumeSeparator(FuzzedDataProvider& data) {
     const std::string text = data.ConsumeRandomLengthString(8);
     const auto separator = DecimalSeparator::fromUtf8(text);
     return separator ? *separator : DecimalSeparator{};
+}
+
+// The text's value as the x87 unit's long double (the targets are built for x86 only), so
+// that the checks can do their own arithmetic with it.
+inline std::optional<long double> textToLongDouble(std::string_view text,
+                                                   DecimalSeparator separator) {
+    const std::optional<Extended> value = textToNumber(text, separator);
+    if (!value) {
+        return std::nullopt;
+    }
+    return x87::toHardware(*value);
 }
 
 inline void requireResultLineShape(std::string_view line) {

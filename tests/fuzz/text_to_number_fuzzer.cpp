@@ -173,7 +173,7 @@ void checkWrittenFormsReadBack(double x, DecimalSeparator separator) {
         return;
     }
     const std::string three = threeDecimalText(x, separator);
-    const auto threeBack = textToNumber(three, separator);
+    const auto threeBack = textToLongDouble(three, separator);
     require(threeBack.has_value(), "the three-decimal text reads back", three);
     const long double error = std::fabs(*threeBack - static_cast<long double>(x));
     require(error <= 0.0005000001L + std::fabs(static_cast<long double>(x)) * 1e-17L,
@@ -183,7 +183,7 @@ void checkWrittenFormsReadBack(double x, DecimalSeparator separator) {
             "a three-decimal zero has no sign", three);
 
     const std::string general = generalText(x, separator);
-    const auto generalBack = textToNumber(general, separator);
+    const auto generalBack = textToLongDouble(general, separator);
     require(generalBack.has_value(), "the general text reads back", general);
     require(std::fabs(*generalBack - static_cast<long double>(x)) <=
                 std::fabs(static_cast<long double>(x)) * 6e-15L,
@@ -201,7 +201,7 @@ double doubleFromBytes(std::string_view bytes) {
 void fuzzOne(FuzzedDataProvider& data, DecimalSeparator separator) {
     const std::string text = data.ConsumeRemainingBytesAsString();
 
-    const std::optional<long double> value = textToNumber(text, separator);
+    const std::optional<long double> value = textToLongDouble(text, separator);
     const auto reading = readByTheRule(text, separator.utf8());
     if (!reading) {
         require(!value, "a text outside the rule's form fails", text);

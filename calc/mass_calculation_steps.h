@@ -1,0 +1,104 @@
+// The calculation's steps for any number type that RealTraits describes: the program runs them
+// on the extended type, the tests' reference on the x87 unit's own.
+#pragma once
+
+#include <cmath>
+#include <string_view>
+
+#include "mass_calculation.h"
+#include "number_reading.h"
+#include "number_text.h"
+#include "real_traits.h"
+
+namespace korvelin::steps {
+
+CalcOutcome refusal(OutcomeKind kind);
+CalcOutcome result(const MassInputs& inputs, std::string_view mass);
+
+// Every input is finite, so an infinity or NaN can only come from an overflow.
+template <typename Real>
+struct OverflowWatch {
+    bool overflowed = false;
+
+    Real operator()(Real value) {
+        overflowed = overflowed || !RealTraits<Real>::isFinite(value);
+        return value;
+    }
+    // Narrowed to a double, as each stored intermediate is; beyond its range it is infinite.
+    double stored(Real value) {
+        const double narrowed = RealTraits<Real>::toDouble(value);
+        overflowed = overflowed || !std::isfinite(narrowed);
+        return narrowed;
+    }
+};
+
+template <typename Real>
+CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
+    using T = RealTraits<Real>;
+    const Real zero = T::fromUnsigned(0);
+    const Real four = T::fromUnsigned(4);
+    constexpr std::size_t kCubicMillimetresPerCubicDecimetre = 6;  // as a power of ten
+
+    const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
+    if (!T::isFinite(outer)) {
+        return refusal(OutcomeKind::ConversionFailure);
+    }
+    if (outer < zero) {
+        return refusal(OutcomeKind::NegativeOuterDiameter);
+    }
+    const Real inner = reading::readNumber<Real>(inputs.innerDiameter, separator);
+    if (!T::isFinite(inner)) {
+        return refusal(OutcomeKind::ConversionFailure);
+    }
+    if (inner > outer) {
+        return refusal(OutcomeKind::InnerLargerThanOuter);
+    }
+
+    OverflowWatch<Real> watch;
+    const Real outerSquared = watch(outer * outer);
+    const Real innerSquared = watch(inner * inner);
+    const Real annulus = watch(watch(outerSquared - innerSquared) * T::kPi);
+    const double area = watch.stored(annulus / four);  // mm2
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow);
+    }
+
+    const Real length = reading::readNumber<Real>(inputs.length, separator);
+    if (!T::isFinite(length)) {
+        return refusal(OutcomeKind::ConversionFailure);
+    }
+    const Real lengthTimesArea = watch(length * T::fromDouble(area));
+    const double volume = watch.stored(
+        T::dividedBySmallPower(lengthTimesArea, kCubicMillimetresPerCubicDecimetre));  // dm3
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow);
+    }
+
+    const Real density = reading::readNumber<Real>(inputs.density, separator);
+    if (!T::isFinite(density)) {
+        return refusal(OutcomeKind::ConversionFailure);
+    }
+    const double mass = watch.stored(density * T::fromDouble(volume));  // kg
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow);
+    }
+
+    // Rounded to grams by writing three decimals and reading them back; for all but huge
+    // masses the digits of that text are read without the text being written.
+    bool negative;
+    std::uint64_t digits;
+    const Real grams =
+        detail::threeDecimalDigits(mass, negative, digits)
+            ? reading::shortValueOf<Real>(negative, digits, -3)
+            : reading::readNumber<Real>(threeDecimalText(mass, separator), separator);
+    if (!T::isFinite(grams)) {
+        return refusal(OutcomeKind::ArithmeticOverflow);
+    }
+    const double rounded = watch.stored(grams);
+    if (watch.overflowed) {
+        return refusal(OutcomeKind::ArithmeticOverflow);
+    }
+    return result(inputs, generalText(rounded, separator));
+}
+
+}  // namespace korvelin::steps
