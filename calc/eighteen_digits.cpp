@@ -1,5 +1,6 @@
 #include "eighteen_digits.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstring>
@@ -15,13 +16,14 @@ constexpr std::uint64_t kLowest = 100'000'000'000'000'000;    // 10^17
 constexpr std::uint64_t kBeyond = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kMaxFivePower = 27;                             // 5^27 < 2^64
 
-constexpr std::uint64_t fivePower(int k) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < k; ++i) {
-        power *= 5;
+constexpr auto kFivePowers = [] {
+    std::array<std::uint64_t, kMaxFivePower + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t k = 1; k < powers.size(); ++k) {
+        powers[k] = powers[k - 1] * 5;
     }
-    return power;
-}
+    return powers;
+}();
 
 // By the library's shortest-exact formatting, for the values the integer way does not cover.
 EighteenDigits byLibrary(double magnitude) {
@@ -43,7 +45,7 @@ EighteenDigits byLibrary(double magnitude) {
 // m * 5^k * 2^shift rounded to an integer, ties to even; false when that does not fit 64 bits
 // or would drop 64 bits or more, which only values far from a mass's size do.
 bool scaledAndRounded(std::uint64_t m, int k, int shift, std::uint64_t& out) {
-    const Wide product = multiplyWide(m, fivePower(k));
+    const Wide product = multiplyWide(m, kFivePowers[static_cast<std::size_t>(k)]);
     if (shift >= 0) {
         if (product.high != 0 || shift >= 64 || (product.low >> (63 - shift)) > 1) {
             return false;

@@ -9,17 +9,17 @@ namespace korvelin {
 
 namespace {
 
-std::string concatenate(std::initializer_list<std::string_view> pieces) {
+// Replaces the text with the pieces, keeping its buffer.
+void assignPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
     std::size_t size = 0;
     for (std::string_view piece : pieces) {
         size += piece.size();
     }
-    std::string text;
+    text.clear();
     text.reserve(size);
     for (std::string_view piece : pieces) {
         text.append(piece);
     }
-    return text;
 }
 
 }  // namespace
@@ -40,23 +40,32 @@ std::string_view refusalMessage(OutcomeKind kind) {
     return {};
 }
 
-CalcOutcome steps::refusal(OutcomeKind kind) {
-    return CalcOutcome{kind, std::string(refusalMessage(kind))};
+void steps::refusal(OutcomeKind kind, CalcOutcome& outcome) {
+    outcome.kind = kind;
+    outcome.text.assign(refusalMessage(kind));
 }
 
-CalcOutcome steps::result(const MassInputs& inputs, std::string_view mass) {
+void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome) {
+    outcome.kind = OutcomeKind::Result;
     // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
     if (inputs.innerDiameter == "0") {
-        return {OutcomeKind::Result,
-                concatenate({"Масса круга ", inputs.outerDiameter, " - ", mass, " кг"})};
+        assignPieces(outcome.text, {"Масса круга ", inputs.outerDiameter, " - ", mass, " кг"});
+        return;
     }
-    return {OutcomeKind::Result,
-            concatenate({"Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
-                         " L=", inputs.length, " мм ", "Масса ", mass, " кг"})};
+    assignPieces(outcome.text, {"Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
+                                " L=", inputs.length, " мм Масса ", mass, " кг"});
+}
+
+void calculateInto(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& outcome) {
+    steps::calculate<Extended>(inputs, separator, outcome);
 }
 
 CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
-    return steps::calculate<Extended>(inputs, separator);
+    CalcOutcome outcome;
+    calculateInto(
+        MassInputTexts{inputs.outerDiameter, inputs.innerDiameter, inputs.length, inputs.density},
+        separator, outcome);
+    return outcome;
 }
 
 }  // namespace korvelin

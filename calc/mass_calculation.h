@@ -16,6 +16,14 @@ struct MassInputs {
     std::string density;        // kg/dm3
 };
 
+// The same four texts held elsewhere, for callers that need not copy them.
+struct MassInputTexts {
+    std::string_view outerDiameter;
+    std::string_view innerDiameter;
+    std::string_view length;
+    std::string_view density;
+};
+
 enum class OutcomeKind {
     Result,
     NegativeOuterDiameter,
@@ -47,5 +55,8 @@ struct CalcOutcome {
 std::string_view refusalMessage(OutcomeKind kind);
 
 CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator);
+// calculate for texts held elsewhere, without copying them, into an outcome whose text buffer
+// is reused: for callers that run many calculations.
+void calculateInto(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& outcome);
 
 }  // namespace korvelin

@@ -12,8 +12,9 @@
 
 namespace korvelin::steps {
 
-CalcOutcome refusal(OutcomeKind kind);
-CalcOutcome result(const MassInputs& inputs, std::string_view mass);
+// Each fills the outcome in place, so that a caller running many can keep one text buffer.
+void refusal(OutcomeKind kind, CalcOutcome& outcome);
+void result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome);
 
 // Every input is finite, so an infinity or NaN can only come from an overflow.
 template <typename Real>
@@ -33,7 +34,7 @@ struct OverflowWatch {
 };
 
 template <typename Real>
-CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
+void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& out) {
     using T = RealTraits<Real>;
     const Real zero = T::fromUnsigned(0);
     const Real four = T::fromUnsigned(4);
@@ -41,17 +42,17 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
 
     const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
     if (!T::isFinite(outer)) {
-        return refusal(OutcomeKind::ConversionFailure);
+        return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (outer < zero) {
-        return refusal(OutcomeKind::NegativeOuterDiameter);
+        return refusal(OutcomeKind::NegativeOuterDiameter, out);
     }
     const Real inner = reading::readNumber<Real>(inputs.innerDiameter, separator);
     if (!T::isFinite(inner)) {
-        return refusal(OutcomeKind::ConversionFailure);
+        return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (inner > outer) {
-        return refusal(OutcomeKind::InnerLargerThanOuter);
+        return refusal(OutcomeKind::InnerLargerThanOuter, out);
     }
 
     OverflowWatch<Real> watch;
@@ -60,45 +61,49 @@ CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator) {
     const Real annulus = watch(watch(outerSquared - innerSquared) * T::kPi);
     const double area = watch.stored(annulus / four);  // mm2
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow);
+        return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
     const Real length = reading::readNumber<Real>(inputs.length, separator);
     if (!T::isFinite(length)) {
-        return refusal(OutcomeKind::ConversionFailure);
+        return refusal(OutcomeKind::ConversionFailure, out);
     }
     const Real lengthTimesArea = watch(length * T::fromDouble(area));
     const double volume = watch.stored(
         T::dividedBySmallPower(lengthTimesArea, kCubicMillimetresPerCubicDecimetre));  // dm3
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow);
+        return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
     const Real density = reading::readNumber<Real>(inputs.density, separator);
     if (!T::isFinite(density)) {
-        return refusal(OutcomeKind::ConversionFailure);
+        return refusal(OutcomeKind::ConversionFailure, out);
     }
     const double mass = watch.stored(density * T::fromDouble(volume));  // kg
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow);
+        return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
     // Rounded to grams by writing three decimals and reading them back; for all but huge
     // masses the digits of that text are read without the text being written.
-    bool negative;
-    std::uint64_t digits;
+    bool negative = false;
+    std::uint64_t digits = 0;
+    const bool readWithoutText = detail::threeDecimalDigits(mass, negative, digits);
     const Real grams =
-        detail::threeDecimalDigits(mass, negative, digits)
-            ? reading::shortValueOf<Real>(negative, digits, -3)
-            : reading::readNumber<Real>(threeDecimalText(mass, separator), separator);
+        readWithoutText ? reading::shortValueOf<Real>(negative, digits, -3)
+                        : reading::readNumber<Real>(threeDecimalText(mass, separator), separator);
     if (!T::isFinite(grams)) {
-        return refusal(OutcomeKind::ArithmeticOverflow);
+        return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
     const double rounded = watch.stored(grams);
     if (watch.overflowed) {
-        return refusal(OutcomeKind::ArithmeticOverflow);
+        return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
-    return result(inputs, generalText(rounded, separator));
+    if (readWithoutText && digits < detail::kThousandthsWrittenDirectly) {
+        return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
+                      out);
+    }
+    return result(inputs, generalText(rounded, separator), out);
 }
 
 }  // namespace korvelin::steps

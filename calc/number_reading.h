@@ -10,6 +10,14 @@
 #include "decimal_separator.h"
 #include "real_traits.h"
 
+// The reading's steps run several times in every calculation; GCC and Clang are asked to put
+// them in line there, which the size of the scanner otherwise keeps them from.
+#if defined(__GNUC__)
+#define KORVELIN_IN_LINE [[gnu::always_inline]] inline
+#else
+#define KORVELIN_IN_LINE inline
+#endif
+
 namespace korvelin::reading {
 
 constexpr std::size_t kMaxExactDigits = 19;  // every 19-digit integer fits a 64-bit significand
@@ -32,7 +40,7 @@ struct NumberParts {
 // False when the text does not have the form of a number: optional spaces, an optional sign,
 // digits with at most one separator (at least one of the two), an optional exponent whose
 // digits are read while it is below 500, optional spaces.
-inline bool scan(std::string_view text, DecimalSeparator separator, NumberParts& parts) {
+KORVELIN_IN_LINE bool scan(std::string_view text, DecimalSeparator separator, NumberParts& parts) {
     constexpr int kExponentReadLimit = 500;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -233,7 +241,7 @@ inline bool isShort(const NumberParts& parts, std::int64_t& power) {
 
 // digits * 10^power with the sign, for a power from -27 to 27: one rounding.
 template <typename Real>
-Real shortValueOf(bool negative, std::uint64_t digits, std::int64_t power) {
+KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int64_t power) {
     using T = RealTraits<Real>;
     Real value = T::fromUnsigned(digits);
     if (power > 0) {
@@ -247,7 +255,7 @@ Real shortValueOf(bool negative, std::uint64_t digits, std::int64_t power) {
 // The text-to-number rule. A value that is not finite stands for a refusal: a text that is
 // not a number, or one whose value leaves the range (every number it accepts is finite).
 template <typename Real>
-Real readNumber(std::string_view text, DecimalSeparator separator) {
+KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
     NumberParts parts;
     if (!scan(text, separator, parts)) {
         return RealTraits<Real>::notANumber();

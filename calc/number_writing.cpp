@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -14,6 +15,15 @@ constexpr int kFormDigits = 18;
 constexpr int kGeneralDigits = 15;
 constexpr int kThreeDecimalWidth = 8;
 constexpr int kScientificFrom = 19;  // digits before the point at 10^18 and above
+
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, kFormDigits + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 10;
+    }
+    return powers;
+}();
 
 // Up to 18 decimal digits, kept on the stack.
 class DigitString {
@@ -239,17 +249,55 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     if (!std::isfinite(value)) {
         return false;
     }
-    const DecimalForm form = threeDecimalForm(value);
-    if (form.pointPosition + 3 > 19) {
+    negative = false;
+    digits = 0;
+    if (value == 0) {
+        return true;
+    }
+    // The same rounding as threeDecimalForm, on the 18 digits as one integer: keep the first
+    // N + 3 of them, up by one when the first dropped digit is 5 or more.
+    const EighteenDigits eighteen = eighteenDigits(std::fabs(value));
+    const int keep = eighteen.exponent + 1 + 3;
+    if (keep > 19) {
         return false;  // more digits than one integer holds, or the scientific form
     }
-    negative = form.negative;
-    digits = 0;
-    // The integer part ("0" below 1 adds nothing), then the three decimals.
-    for (int i = std::min(form.pointPosition, 0); i < form.pointPosition + 3; ++i) {
-        digits = digits * 10 + static_cast<std::uint64_t>(digitAt(form, i) - '0');
+    if (keep >= kFormDigits) {
+        digits = eighteen.digits * (keep == kFormDigits ? 1 : 10);
+    } else if (keep >= 0) {
+        const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(kFormDigits - keep)];
+        digits = eighteen.digits / unit + (eighteen.digits % unit >= unit / 2);
     }
+    // A value that rounds to zero is written without its sign.
+    negative = digits != 0 && std::signbit(value);
     return true;
+}
+
+detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uint64_t thousandths,
+                                                         DecimalSeparator separator) {
+    ShortNumberText text;
+    auto push = [&text](char c) { text.bytes[text.size++] = c; };
+    if (negative && thousandths != 0) {
+        push('-');
+    }
+    char whole[24];
+    int length = 0;
+    for (std::uint64_t rest = thousandths / 1000; length == 0 || rest != 0; rest /= 10) {
+        whole[length++] = static_cast<char>('0' + rest % 10);
+    }
+    while (length > 0) {
+        push(whole[--length]);
+    }
+    std::uint64_t decimals = thousandths % 1000;
+    if (decimals != 0) {
+        for (char c : separator.utf8()) {
+            push(c);
+        }
+        for (std::uint64_t place = 100; decimals != 0; place /= 10) {
+            push(static_cast<char>('0' + decimals / place));
+            decimals %= place;
+        }
+    }
+    return text;
 }
 
 std::string generalText(double value, DecimalSeparator separator) {

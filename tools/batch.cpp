@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -46,17 +49,21 @@ struct SplitLine {
 SplitLine splitAtTabs(std::string_view line) {
     SplitLine split;
     std::size_t start = 0;
-    for (;;) {
-        const std::size_t tab = line.find('\t', start);
-        if (split.count < fieldsPerLine) {
-            split.fields[split.count] = line.substr(start, tab - start);
+    // Fields are short: one pass over the bytes beats a library search per field.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\t') {
+            if (split.count < fieldsPerLine) {
+                split.fields[split.count] = line.substr(start, i - start);
+            }
+            ++split.count;
+            start = i + 1;
         }
-        ++split.count;
-        if (tab == std::string_view::npos) {
-            return split;
-        }
-        start = tab + 1;
     }
+    if (split.count < fieldsPerLine) {
+        split.fields[split.count] = line.substr(start);
+    }
+    ++split.count;
+    return split;
 }
 
 std::string badLineText(std::string_view line, std::size_t fieldCount) {
@@ -83,14 +90,46 @@ std::string_view escapeOf(char c) {
     }
 }
 
+bool needsEscape(char c) {
+    return c == '\\' || c == '\r' || c == '\t';
+}
+
+// Whether any of the eight bytes in the word is `byte`: a byte of the difference is zero.
+constexpr std::uint64_t wordHas(std::uint64_t word, unsigned char byte) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t difference = word ^ (kOnes * byte);
+    return (difference - kOnes) & ~difference & (kOnes << 7);
+}
+
+// Most texts have nothing to escape; eight bytes at a time tell.
+bool anyNeedsEscape(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if ((wordHas(word, '\\') | wordHas(word, '\r') | wordHas(word, '\t')) != 0) {
+            return true;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (needsEscape(text[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Copies runs of plain characters at once; batch mode spends much of its time here.
 void appendEscaped(std::string& out, std::string_view text) {
+    if (!anyNeedsEscape(text)) {
+        out.append(text);
+        return;
+    }
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view escape = escapeOf(text[i]);
-        if (!escape.empty()) {
+        if (needsEscape(text[i])) {
             out.append(text.substr(runStart, i - runStart));
-            out += escape;
+            out += escapeOf(text[i]);
             runStart = i + 1;
         }
     }
@@ -104,7 +143,9 @@ void appendOutputLine(std::string& out, std::string_view kind, std::string_view 
 }
 
 // Appends the output line for one input line, so that the stream can reuse one buffer.
-void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator) {
+// The outcome is the caller's, so that its text buffer serves line after line.
+void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator,
+                  CalcOutcome& outcome) {
     const std::string_view content = withoutLineEndCr(line);
     const SplitLine split = splitAtTabs(content);
     if (split.count != fieldsPerLine) {
@@ -112,46 +153,102 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
         return;
     }
     const auto& f = split.fields;
-    const MassInputs inputs{std::string(f[0]), std::string(f[1]), std::string(f[2]),
-                            std::string(f[3])};
-    const CalcOutcome outcome = calculate(inputs, separator);
+    calculateInto(MassInputTexts{f[0], f[1], f[2], f[3]}, separator, outcome);
     appendOutputLine(out, kindName(outcome.kind), outcome.text);
-}
-
-// Asking the buffer costs nothing while it holds data; only when it is empty does the
-// stream ask the system, about once per buffer refill.
-bool nothingMoreReady(std::istream& in) {
-    return in.rdbuf()->in_avail() <= 0;
 }
 
 }  // namespace
 
 std::string processLine(std::string_view line, DecimalSeparator separator) {
     std::string answer;
-    appendAnswer(answer, line, separator);
+    CalcOutcome outcome;
+    appendAnswer(answer, line, separator, outcome);
     return answer;
 }
 
-StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator separator) {
-    std::string line;
-    std::string answer;
-    while (std::getline(in, line)) {
-        answer.clear();
-        appendAnswer(answer, line, separator);
-        answer += '\n';
-        out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-        if (nothingMoreReady(in)) {
-            out.flush();
+namespace {
+
+constexpr std::size_t kAnswersPerWrite = 1 << 16;  // bytes of answers gathered for one write
+constexpr std::streamsize kReadPiece = 1 << 16;    // bytes taken from the input at a time
+
+// Reads what the source holds, or waits for more: at least one character unless it has ended.
+// A source that fails throws or reports an error state; either ends the reading.
+std::size_t takeAvailable(std::streambuf& source, std::string& into) {
+    std::streamsize available = source.in_avail();
+    if (available <= 0) {
+        if (source.sgetc() == std::streambuf::traits_type::eof()) {
+            return 0;
         }
-        if (!out) {
+        available = source.in_avail();
+    }
+    // A file's buffer says how much of the whole file is left: at most a piece is taken.
+    available = std::clamp<std::streamsize>(available, 1, kReadPiece);
+    const std::size_t start = into.size();
+    into.resize(start + static_cast<std::size_t>(available));
+    const std::streamsize got =
+        source.sgetn(into.data() + start, static_cast<std::streamsize>(into.size() - start));
+    into.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+    return into.size() - start;
+}
+
+bool writeAll(std::ostream& out, std::string& answers, bool flush) {
+    out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
+    answers.clear();
+    if (flush) {
+        out.flush();
+    }
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator separator) {
+    std::streambuf* const source = in.rdbuf();
+    if (source == nullptr) {
+        return StreamStatus::ReadFailed;
+    }
+    // Lines are cut from what the source has ready, without copying each; only a line still
+    // open at the end of what is ready waits in `pending`. Answers are written in large pieces,
+    // and at once whenever the input has nothing more ready, so that a program feeding lines
+    // one at a time sees each answer.
+    std::string pending;
+    std::string answers;
+    CalcOutcome outcome;
+    std::size_t scanned = 0;  // bytes of `pending` known to hold no line feed
+    for (;;) {
+        std::size_t got = 0;
+        try {
+            got = takeAvailable(*source, pending);
+        } catch (...) {
+            in.setstate(std::ios::badbit);
+            writeAll(out, answers, true);
+            return StreamStatus::ReadFailed;
+        }
+        if (got == 0) {
+            break;
+        }
+        std::size_t start = 0;
+        for (std::size_t end; (end = pending.find('\n', scanned)) != std::string::npos;
+             start = scanned = end + 1) {
+            appendAnswer(answers, std::string_view(pending).substr(start, end - start), separator,
+                         outcome);
+            answers += '\n';
+        }
+        pending.erase(0, start);
+        scanned = pending.size();
+        const bool nothingMoreReady = source->in_avail() <= 0;
+        if ((nothingMoreReady || answers.size() >= kAnswersPerWrite) &&
+            !writeAll(out, answers, nothingMoreReady)) {
             return StreamStatus::WriteFailed;
         }
     }
-    if (in.bad()) {
-        return StreamStatus::ReadFailed;
+    // As getline does, a last line without its line feed is a line; nothing after the last
+    // line feed is none.
+    if (!pending.empty()) {
+        appendAnswer(answers, pending, separator, outcome);
+        answers += '\n';
     }
-    out.flush();
-    return out ? StreamStatus::Completed : StreamStatus::WriteFailed;
+    return writeAll(out, answers, true) ? StreamStatus::Completed : StreamStatus::WriteFailed;
 }
 
 }  // namespace korvelin::batch

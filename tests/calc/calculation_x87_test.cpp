@@ -74,8 +74,10 @@ TEST_F(StepsAgainstX87, CalculationGivesTheSameOutcome) {
     for (std::uint64_t i = 0; i < count; ++i) {
         const DecimalSeparator separator = cases.separator();
         const MassInputs in = cases.massInputs(separator);
-        const CalcOutcome ours = steps::calculate<Extended>(in, separator);
-        const CalcOutcome reference = steps::calculate<long double>(in, separator);
+        CalcOutcome ours;
+        steps::calculate<Extended>(generated::textsOf(in), separator, ours);
+        CalcOutcome reference;
+        steps::calculate<long double>(generated::textsOf(in), separator, reference);
         if (ours != reference && ++mismatches <= 5) {
             ADD_FAILURE() << "«" << in.outerDiameter << "» «" << in.innerDiameter << "» «"
                           << in.length << "» «" << in.density << "»: " << ours.text << " / "

@@ -13,6 +13,10 @@
 
 namespace korvelin::generated {
 
+inline MassInputTexts textsOf(const MassInputs& in) {
+    return {in.outerDiameter, in.innerDiameter, in.length, in.density};
+}
+
 class Cases {
   public:
     explicit Cases(std::uint64_t seed) : random_(seed) {}

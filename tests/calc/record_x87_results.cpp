@@ -69,7 +69,8 @@ void recordCalculations(std::ostream& out) {
     for (int i = 0; i < kCalculations; ++i) {
         const DecimalSeparator separator = cases.separator();
         const MassInputs in = cases.massInputs(separator);
-        const CalcOutcome outcome = steps::calculate<long double>(in, separator);
+        CalcOutcome outcome;
+        steps::calculate<long double>(generated::textsOf(in), separator, outcome);
         out << "c\t" << codePointHex(separator) << '\t' << recorded::escape(in.outerDiameter)
             << '\t' << recorded::escape(in.innerDiameter) << '\t' << recorded::escape(in.length)
             << '\t' << recorded::escape(in.density) << '\t' << static_cast<int>(outcome.kind)

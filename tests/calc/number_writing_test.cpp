@@ -1,0 +1,149 @@
+// The writing's shortcuts against the long way: the 18-digit form that both number texts round
+// from, against the standard library's exact formatting (raw doubles of every exponent, exact
+// ties at the 18th digit), and the general text of grams written from their digits, against
+// the general text of the double they read back as.
+#include "eighteen_digits.h"
+#include "number_text.h"
+#include "real_traits.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace korvelin {
+namespace {
+
+std::string byLibrary(double value) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ours(double value) {
+    const detail::EighteenDigits form = detail::eighteenDigits(value);
+    const std::string digits = std::to_string(form.digits);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%c%02d", form.exponent < 0 ? '-' : '+',
+                  std::abs(form.exponent));
+    return digits.substr(0, 1) + "." + digits.substr(1) + exponent;
+}
+
+void expectAgreement(double value, std::uint64_t& mismatches) {
+    if (ours(value) != byLibrary(value) && ++mismatches <= 5) {
+        ADD_FAILURE() << byLibrary(value) << " written as " << ours(value);
+    }
+}
+
+TEST(EighteenDigits, AgreeWithTheLibraryOnEveryKindOfDouble) {
+    std::mt19937_64 random(0x6569676874656e00u);
+    std::uint64_t mismatches = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        std::uint64_t bits = random() & 0x7FFFFFFFFFFFFFFFu;
+        if (i % 2 == 0) {
+            // Exponents where masses and their roundings live: 1e-12 to 1e20.
+            bits = (bits & 0x800FFFFFFFFFFFFFu) |
+                   (static_cast<std::uint64_t>(983 + random() % 110) << 52);
+        }
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value) && value != 0) {
+            expectAgreement(value, mismatches);
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(EighteenDigits, RoundTiesAsTheLibraryDoes) {
+    // m / 2^j has the digits of m * 5^j; with an odd m of the right size they are exactly 19,
+    // the last a 5: a tie at the 18th digit.
+    std::mt19937_64 random(0x7469657300000000u);
+    std::uint64_t mismatches = 0;
+    for (int i = 0; i < 200'000; ++i) {
+        const int j = 3 + static_cast<int>(random() % 20);
+        std::uint64_t five = 1;
+        for (int k = 0; k < j; ++k) {
+            five *= 5;
+        }
+        const std::uint64_t lowest = 1'000'000'000'000'000'000u / five + 1;
+        const std::uint64_t highest =
+            std::min<std::uint64_t>(10'000'000'000'000'000'000u / five, std::uint64_t{1} << 53);
+        if (highest <= lowest) {
+            continue;
+        }
+        const std::uint64_t m = (lowest + random() % (highest - lowest)) | 1;
+        expectAgreement(std::ldexp(static_cast<double>(m), -j), mismatches);
+    }
+    for (double value : {19.96569, 2.675, 0.0005, 1.0005, 99999.9995, 1e17, 1e18,
+                         9.999999999999999e17, 0.1, 1e-10, 123456789012345678.0, 2543.4}) {
+        expectAgreement(value, mismatches);
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Thousandths as the three-decimal text gives them back, against that text read back.
+TEST(ThreeDecimalDigits, AreTheDigitsOfTheThreeDecimalText) {
+    std::mt19937_64 random(0x7468726565000000u);
+    std::uint64_t mismatches = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        std::uint64_t bits = random();
+        bits =
+            (bits & 0x800FFFFFFFFFFFFFu) | (static_cast<std::uint64_t>(1000 + random() % 90) << 52);
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (i % 7 == 0) {  // halves of a thousandth, which round up
+            value = (static_cast<double>(random() % 2'000'000) + 0.5) / 1000;
+        }
+        bool negative = false;
+        std::uint64_t digits = 0;
+        if (!detail::threeDecimalDigits(value, negative, digits)) {
+            continue;
+        }
+        std::string expected = threeDecimalText(value, DecimalSeparator{});
+        expected.erase(0, expected.find_first_not_of(' '));
+        std::string written = (negative ? "-" : "") + std::to_string(digits / 1000) + "." +
+                              std::to_string(1000 + digits % 1000).substr(1);
+        if (written != expected && ++mismatches <= 5) {
+            ADD_FAILURE() << value << ": " << written << " / " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
+    std::mt19937_64 random(0x6772616d73000000u);
+    const DecimalSeparator separators[] = {DecimalSeparator{},
+                                           *DecimalSeparator::fromCodePoint(U'\u066B')};
+    std::uint64_t mismatches = 0;
+    for (int i = 0; i < 300'000; ++i) {
+        // Every number of digits up to 15, more often the small ones.
+        std::uint64_t limit = 1;
+        for (std::uint64_t digits = 1 + random() % 15; digits > 0; --digits) {
+            limit *= 10;
+        }
+        std::uint64_t thousandths = random() % limit;
+        if (i % 5 == 0) {
+            thousandths = detail::kThousandthsWrittenDirectly - 1 - random() % 1000;
+        }
+        const bool negative = (random() & 1) != 0;
+        const DecimalSeparator separator = separators[i % 2];
+        Extended grams = Extended::fromUnsigned(thousandths) / Extended::fromUnsigned(1000);
+        const double rounded = (negative ? -grams : grams).toDouble();
+        const std::string direct(
+            detail::generalTextOfThousandths(negative, thousandths, separator).view());
+        if (direct != generalText(rounded, separator) && ++mismatches <= 5) {
+            ADD_FAILURE() << thousandths << ": " << direct << " / "
+                          << generalText(rounded, separator);
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+}  // namespace
+}  // namespace korvelin
