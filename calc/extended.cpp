@@ -215,7 +215,7 @@ std::uint64_t roundToDoubleBits(const Unpacked& x) {
 
 }  // namespace
 
-Extended Extended::timesTenPlus(unsigned digit) const {
+Extended Extended::timesTenPlusInGeneral(unsigned digit) const {
     if (isZero()) {
         return fromUnsigned(digit);
     }

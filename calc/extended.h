@@ -82,7 +82,24 @@ class Extended {
 
     // *this * 10 + digit, each of the two operations rounded, for a *this that is zero or a
     // positive whole number, as the reading accumulates digits; quicker than the two.
-    Extended timesTenPlus(unsigned digit) const;
+    Extended timesTenPlus(unsigned digit) const {
+        // From 2^65 on, the tenfold's last significand bit weighs 2^5 or more: a digit stays
+        // below half of it and changes nothing, and the product is rounded as any other.
+        const unsigned exponent = biasedExponent();
+        if (exponent >= kExponentBias + 65 && exponent < kMaxBiasedExponent - 8) {
+            const detail::Wide product = detail::multiplyWide(significand_, 10);
+            const int shift = 64 - std::countl_zero(product.high);
+            std::uint64_t significand = (product.high << (64 - shift)) | (product.low >> shift);
+            const std::uint64_t rest = product.low << (64 - shift);
+            constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
+            const bool up = rest > kHalf || (rest == kHalf && (significand & 1) != 0);
+            if (!(up && significand == ~std::uint64_t{0})) {
+                return fromBits(false, static_cast<std::uint16_t>(exponent + shift),
+                                significand + up);
+            }
+        }
+        return timesTenPlusInGeneral(digit);
+    }
 
     friend Extended operator+(Extended a, Extended b);
     friend Extended operator-(Extended a, Extended b);
@@ -128,6 +145,7 @@ class Extended {
     static Extended fromDoubleInGeneral(double value);
     double toDoubleInGeneral() const;
     static Extended multiplyInGeneral(Extended a, Extended b);
+    Extended timesTenPlusInGeneral(unsigned digit) const;
     static Extended divideInGeneral(Extended a, const PreparedDivisor& b);
 
     constexpr Extended(std::uint16_t signExponent, std::uint64_t significand)

@@ -16,6 +16,12 @@ constexpr int kGeneralDigits = 15;
 constexpr int kThreeDecimalWidth = 8;
 constexpr int kScientificFrom = 19;  // digits before the point at 10^18 and above
 
+// "00" to "99", for writing digits two at a time.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 constexpr auto kPowersOfTen = [] {
     std::array<std::uint64_t, kFormDigits + 1> powers{};
     powers[0] = 1;
@@ -67,14 +73,10 @@ DecimalForm eighteenDigitForm(double value) {
     const detail::EighteenDigits eighteen = detail::eighteenDigits(std::fabs(value));
     // Two digits at a time, from a table, in independent pieces rather than one long chain of
     // divisions by ten.
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
     char* const digits = form.digits.fillAll();
     auto writeFour = [](std::uint32_t four, char* out) {
-        std::copy_n(kPairs + 2 * (four / 100), 2, out);
-        std::copy_n(kPairs + 2 * (four % 100), 2, out + 2);
+        std::copy_n(kDigitPairs + 2 * (four / 100), 2, out);
+        std::copy_n(kDigitPairs + 2 * (four % 100), 2, out + 2);
     };
     const auto high = static_cast<std::uint32_t>(eighteen.digits / 1'000'000'000);  // 9 digits
     const auto low = static_cast<std::uint32_t>(eighteen.digits % 1'000'000'000);
@@ -275,28 +277,36 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
 detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uint64_t thousandths,
                                                          DecimalSeparator separator) {
     ShortNumberText text;
-    auto push = [&text](char c) { text.bytes[text.size++] = c; };
+    char* out = text.bytes;
     if (negative && thousandths != 0) {
-        push('-');
+        *out++ = '-';
     }
-    char whole[24];
-    int length = 0;
-    for (std::uint64_t rest = thousandths / 1000; length == 0 || rest != 0; rest /= 10) {
-        whole[length++] = static_cast<char>('0' + rest % 10);
+    // The whole part from the right, two digits at a time, then moved into place.
+    char whole[20];
+    char* const wholeEnd = whole + sizeof whole;
+    char* first = wholeEnd;
+    std::uint64_t rest = thousandths / 1000;
+    for (; rest >= 100; rest /= 100) {
+        first -= 2;
+        std::copy_n(kDigitPairs + 2 * (rest % 100), 2, first);
     }
-    while (length > 0) {
-        push(whole[--length]);
+    if (rest >= 10) {
+        first -= 2;
+        std::copy_n(kDigitPairs + 2 * rest, 2, first);
+    } else {
+        *--first = static_cast<char>('0' + rest);
     }
-    std::uint64_t decimals = thousandths % 1000;
+    out = std::copy(first, wholeEnd, out);
+    const auto decimals = static_cast<unsigned>(thousandths % 1000);
     if (decimals != 0) {
-        for (char c : separator.utf8()) {
-            push(c);
-        }
-        for (std::uint64_t place = 100; decimals != 0; place /= 10) {
-            push(static_cast<char>('0' + decimals / place));
-            decimals %= place;
-        }
+        out = std::copy(separator.utf8().begin(), separator.utf8().end(), out);
+        const char written[3] = {static_cast<char>('0' + decimals / 100),
+                                 static_cast<char>('0' + decimals / 10 % 10),
+                                 static_cast<char>('0' + decimals % 10)};
+        // Trailing zeros are dropped.
+        out = std::copy_n(written, decimals % 100 == 0 ? 1 : decimals % 10 == 0 ? 2 : 3, out);
     }
+    text.size = static_cast<std::size_t>(out - text.bytes);
     return text;
 }
 
