@@ -10,6 +10,9 @@
 #include <random>
 #include <string>
 
+#include "extended_testing.h"
+#include "x87_reference.h"
+
 namespace korvelin {
 namespace {
 
@@ -21,34 +24,34 @@ const DecimalSeparator arabic = *DecimalSeparator::fromCodePoint(U'\u066B');  //
 
 struct Accepted {
     std::string text;
-    long double value;
+    Extended value;
 };
 
 TEST(TextToNumber, AcceptsEveryPartOfTheForm) {
     const Accepted cases[] = {
-        {"0", 0.0L},
-        {"57", 57.0L},
-        {"7.85", 7.85L},
-        {".5", 0.5L},
-        {"5.", 5.0L},
-        {".", 0.0L},
-        {"+3", 3.0L},
-        {"-3", -3.0L},
-        {"+.5", 0.5L},
-        {"   12.5   ", 12.5L},
-        {"1e3", 1000.0L},
-        {"1E3", 1000.0L},
-        {"1e+3", 1000.0L},
-        {"25e-1", 2.5L},
-        {"1e", 1.0L},
-        {"1e+", 1.0L},
-        {"1e-", 1.0L},
-        {".e5", 0.0L},
-        {"0e4999", 0.0L},
-        {"000123", 123.0L},
-        {"0.000123", 0.000123L},
-        {"1e-27", 1e-27L},
-        {"123456789012345678.9", 123456789012345678.9L},
+        {"0", x87Bits(0x0000, 0x0000000000000000)},
+        {"57", x87Bits(0x4004, 0xE400000000000000)},
+        {"7.85", x87Bits(0x4001, 0xFB33333333333333)},
+        {".5", x87Bits(0x3FFE, 0x8000000000000000)},
+        {"5.", x87Bits(0x4001, 0xA000000000000000)},
+        {".", x87Bits(0x0000, 0x0000000000000000)},
+        {"+3", x87Bits(0x4000, 0xC000000000000000)},
+        {"-3", -x87Bits(0x4000, 0xC000000000000000)},
+        {"+.5", x87Bits(0x3FFE, 0x8000000000000000)},
+        {"   12.5   ", x87Bits(0x4002, 0xC800000000000000)},
+        {"1e3", x87Bits(0x4008, 0xFA00000000000000)},
+        {"1E3", x87Bits(0x4008, 0xFA00000000000000)},
+        {"1e+3", x87Bits(0x4008, 0xFA00000000000000)},
+        {"25e-1", x87Bits(0x4000, 0xA000000000000000)},
+        {"1e", x87Bits(0x3FFF, 0x8000000000000000)},
+        {"1e+", x87Bits(0x3FFF, 0x8000000000000000)},
+        {"1e-", x87Bits(0x3FFF, 0x8000000000000000)},
+        {".e5", x87Bits(0x0000, 0x0000000000000000)},
+        {"0e4999", x87Bits(0x0000, 0x0000000000000000)},
+        {"000123", x87Bits(0x4005, 0xF600000000000000)},
+        {"0.000123", x87Bits(0x3FF2, 0x80F98FA376922D95)},
+        {"1e-27", x87Bits(0x3FA5, 0x9E74D1B791E07E48)},
+        {"123456789012345678.9", x87Bits(0x4037, 0xDB4DA5D31879A773)},
     };
     for (const auto& c : cases) {
         const auto value = textToNumber(c.text, dot);
@@ -61,10 +64,10 @@ TEST(TextToNumber, KeepsTheSignOfZero) {
     for (const char* text : {"-0", "-.", "-0.000", "-1e-4999", "-0e10"}) {
         const auto value = textToNumber(text, dot);
         ASSERT_TRUE(value.has_value()) << text;
-        EXPECT_EQ(*value, 0.0L) << text;
-        EXPECT_TRUE(std::signbit(*value)) << text;
+        EXPECT_EQ(*value, x87Bits(0x0000, 0x0000000000000000)) << text;
+        EXPECT_TRUE(value->isNegative()) << text;
     }
-    EXPECT_FALSE(std::signbit(*textToNumber("0", dot)));
+    EXPECT_FALSE(textToNumber("0", dot)->isNegative());
 }
 
 TEST(TextToNumber, RefusesEverythingElse) {
@@ -85,13 +88,13 @@ TEST(TextToNumber, RefusesEverythingElse) {
 }
 
 TEST(TextToNumber, FollowsTheGivenSeparatorOnly) {
-    EXPECT_EQ(textToNumber("7,85", comma), 7.85L);
+    EXPECT_EQ(textToNumber("7,85", comma), x87Bits(0x4001, 0xFB33333333333333));
     EXPECT_FALSE(textToNumber("7.85", comma).has_value());
-    EXPECT_EQ(textToNumber("-,5", comma), -0.5L);
-    EXPECT_EQ(textToNumber("7\u066B85", arabic), 7.85L);
+    EXPECT_EQ(textToNumber("-,5", comma), -x87Bits(0x3FFE, 0x8000000000000000));
+    EXPECT_EQ(textToNumber("7\u066B85", arabic), x87Bits(0x4001, 0xFB33333333333333));
     EXPECT_FALSE(textToNumber("7.85", arabic).has_value());
     EXPECT_FALSE(textToNumber("7\xD9", arabic).has_value());  // half of the separator
-    EXPECT_EQ(textToNumber("\u066B", arabic), 0.0L);
+    EXPECT_EQ(textToNumber("\u066B", arabic), x87Bits(0x0000, 0x0000000000000000));
 }
 
 // ---- Text to number: range ------------------------------------------------------------------
@@ -105,9 +108,9 @@ TEST(TextToNumber, FailsOutsideTheExtendedRangeOnly) {
 
     const auto tiny = textToNumber("1e-4950", dot);
     ASSERT_TRUE(tiny.has_value());
-    EXPECT_GT(*tiny, 0.0L);
-    EXPECT_LT(*tiny, std::numeric_limits<long double>::min());  // a denormal, no failure
-    EXPECT_EQ(textToNumber("1e-4999", dot), 0.0L);
+    EXPECT_GT(*tiny, x87Bits(0x0000, 0x0000000000000000));
+    EXPECT_LT(*tiny, x87Bits(0x0001, 0x8000000000000000));  // a denormal, no failure
+    EXPECT_EQ(textToNumber("1e-4999", dot), x87Bits(0x0000, 0x0000000000000000));
 }
 
 TEST(TextToNumber, ChecksTheRangeOfTheMantissaBeforeTheExponent) {
@@ -117,24 +120,28 @@ TEST(TextToNumber, ChecksTheRangeOfTheMantissaBeforeTheExponent) {
     // Many fraction digits with a large exponent: no intermediate overflow.
     const auto value = textToNumber("0." + std::string(300, '0') + "1e4000", dot);
     ASSERT_TRUE(value.has_value());
-    EXPECT_NEAR(static_cast<double>(std::log10(*value)), 3699.0, 1e-12);
+    EXPECT_NEAR(log10Of(*value), 3699.0, 1e-12);
     const auto small = textToNumber(std::string(4000, '9') + "e-4950", dot);
     ASSERT_TRUE(small.has_value());
-    EXPECT_NEAR(static_cast<double>(std::log10(*small)), -950.0, 1e-12);
+    EXPECT_NEAR(log10Of(*small), -950.0, 1e-12);
 }
 
 TEST(TextToNumber, SurvivesAMegabyteOfDigitsInLinearTime) {
     const std::string zeros(1 << 20, '0');
-    EXPECT_EQ(textToNumber(zeros, dot), 0.0L);
-    EXPECT_EQ(textToNumber("0." + std::string(4000, '0') + "1e4001", dot), 1.0L);
-    EXPECT_EQ(textToNumber("0." + zeros + "1", dot), 0.0L);
+    EXPECT_EQ(textToNumber(zeros, dot), x87Bits(0x0000, 0x0000000000000000));
+    EXPECT_EQ(textToNumber("0." + std::string(4000, '0') + "1e4001", dot),
+              x87Bits(0x3FFF, 0x8000000000000000));
+    EXPECT_EQ(textToNumber("0." + zeros + "1", dot), x87Bits(0x0000, 0x0000000000000000));
     EXPECT_FALSE(textToNumber(std::string(1 << 20, '7'), dot).has_value());
-    EXPECT_EQ(textToNumber("0." + std::string(1 << 20, '0'), dot), 0.0L);
+    EXPECT_EQ(textToNumber("0." + std::string(1 << 20, '0'), dot),
+              x87Bits(0x0000, 0x0000000000000000));
     EXPECT_FALSE(textToNumber(std::string(1 << 20, ' ') + "x", dot).has_value());
 }
 
 // Up to 19 significant digits and powers of ten from -27 to 27, the value must be the correctly
-// rounded one; the C library's reading is exact there.
+// rounded one; the C library's reading is exact there, and where long double is the x87 type
+// (only there) it serves as the reference.
+#if KORVELIN_HAS_X87
 TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
     std::mt19937_64 random(20261222);
     std::uniform_int_distribution<int> digitCount(1, 19);
@@ -149,7 +156,7 @@ TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
         const int p = power(random);
         // The same digits written with an exponent, and with the separator moved instead.
         const std::string withExponent = digits + "e" + std::to_string(p);
-        const long double expected = std::strtold(withExponent.c_str(), nullptr);
+        const Extended expected = x87::fromHardware(std::strtold(withExponent.c_str(), nullptr));
         EXPECT_EQ(textToNumber(withExponent, dot), expected) << withExponent;
         if (p < 0 && -p <= n) {
             std::string moved = digits;
@@ -158,29 +165,32 @@ TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
         }
     }
 }
+#endif
 
 TEST(TextToNumber, IsCorrectlyRoundedWithTrailingZerosInTheInteger) {
     // Nineteen significant digits followed by zeros: still one rounding.
     const std::string text = "1234567890123456789000";
-    EXPECT_EQ(textToNumber(text, dot), std::strtold(text.c_str(), nullptr));
+    EXPECT_EQ(textToNumber(text, dot), x87Bits(0x4045, 0x85DA247617B04074));
 }
 
 // Beyond those powers the value may be off by a few units in the last place, no more.
 TEST(TextToNumber, StaysCloseForLargePowers) {
     const Accepted cases[] = {
-        {"1e400", 1e400L},
-        {"1e0500", 1e500L},
-        {"1.1e4932", 1.1e4932L},
-        {"1e-300", 1e-300L},
-        {"123456789e-4000", 123456789e-4000L},
-        {"31415926535e3000", 31415926535e3000L},
-        {"1e-28", 1e-28L},
-        {"7e31", 7e31L},
+        {"1e400", x87Bits(0x452F, 0xDA763FC8CB9FF9E6)},
+        {"1e0500", x87Bits(0x467B, 0xF9B2FF649B8695D7)},
+        {"1.1e4932", x87Bits(0x7FFE, 0xECB12AED7F5875E1)},
+        {"1e-300", x87Bits(0x3C1A, 0xAB70FE17C79AC6CA)},
+        {"123456789e-4000", x87Bits(0x0C32, 0x8FB6A5586EB710D5)},
+        {"31415926535e3000", x87Bits(0x670F, 0xC98F39449C85A0A2)},
+        {"1e-28", x87Bits(0x3FA1, 0xFD87B5F28300CA0E)},
+        {"7e31", x87Bits(0x4068, 0xDCE18CB83CD0FE44)},
     };
     for (const auto& c : cases) {
         const auto value = textToNumber(c.text, dot);
         ASSERT_TRUE(value.has_value()) << c.text;
-        EXPECT_LE(std::fabs(*value - c.value), std::fabs(c.value) * 1e-18L) << c.text;
+        EXPECT_LE(magnitude(*value - c.value),
+                  magnitude(c.value) * x87Bits(0x3FC3, 0x9392EE8E921D5D07))
+            << c.text;
     }
 }
 
@@ -280,8 +290,7 @@ TEST(NumberText, ThreeDecimalTextAlwaysReadsBack) {
             const auto back = textToNumber(text, separator);
             ASSERT_TRUE(back.has_value()) << text;
             // Below 10^18 the text has three decimals; above, 18 significant digits.
-            EXPECT_NEAR(static_cast<double>(*back), value,
-                        std::max(0.0005, std::fabs(value) * 1e-17))
+            EXPECT_NEAR(back->toDouble(), value, std::max(0.0005, std::fabs(value) * 1e-17))
                 << text;
         }
     }
