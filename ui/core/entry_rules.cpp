@@ -32,7 +32,7 @@ Response enterInField(Control field, std::string_view text, DecimalSeparator sep
     if (!value) {
         return boxOnly(BoxKind::Error, refusalMessage(OutcomeKind::ConversionFailure));
     }
-    if (*value < 0) {
+    if (*value < Extended{}) {
         return boxOnly(BoxKind::Plain, *whenNegative, field);
     }
     return {std::nullopt, std::nullopt, enterChainTarget(field)};
