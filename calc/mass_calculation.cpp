@@ -1,5 +1,6 @@
 #include "mass_calculation.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "extended.h"
@@ -15,10 +16,10 @@ void assignPieces(std::string& text, std::initializer_list<std::string_view> pie
     for (std::string_view piece : pieces) {
         size += piece.size();
     }
-    text.clear();
-    text.reserve(size);
+    text.resize(size);
+    char* out = text.data();
     for (std::string_view piece : pieces) {
-        text.append(piece);
+        out = std::copy(piece.begin(), piece.end(), out);
     }
 }
 

@@ -37,7 +37,9 @@ template <typename Real>
 void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& out) {
     using T = RealTraits<Real>;
     const Real zero = T::fromUnsigned(0);
-    const Real four = T::fromUnsigned(4);
+    // Dividing by 4 and multiplying by 1/4 give the same bits, subnormal results included:
+    // both are the exact quotient rounded once. The product is the quicker.
+    const Real quarter = T::fromDouble(0.25);
     constexpr std::size_t kCubicMillimetresPerCubicDecimetre = 6;  // as a power of ten
 
     const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
@@ -59,7 +61,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     const Real outerSquared = watch(outer * outer);
     const Real innerSquared = watch(inner * inner);
     const Real annulus = watch(watch(outerSquared - innerSquared) * T::kPi);
-    const double area = watch.stored(annulus / four);  // mm2
+    const double area = watch.stored(annulus * quarter);  // mm2, divided by 4
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }

@@ -50,12 +50,22 @@ KORVELIN_IN_LINE bool scan(std::string_view text, DecimalSeparator separator, Nu
     parts = NumberParts{};
     auto takeDigits = [&] {
         const char* const start = p;
-        for (unsigned digit; (digit = digitAt(p)) < 10; ++p) {
-            parts.significant += parts.significant != 0 || digit != 0;
-            if (parts.significant <= kMaxExactDigits) {
-                parts.digits = parts.digits * 10 + digit;
+        if (parts.significant == 0) {
+            while (p != end && *p == '0') {
+                ++p;  // leading zeros
             }
         }
+        for (unsigned digit; parts.significant < kMaxExactDigits && (digit = digitAt(p)) < 10;
+             ++p) {
+            ++parts.significant;
+            parts.digits = parts.digits * 10 + digit;
+        }
+        // Beyond 19 significant digits the integer is of no use: they are only counted.
+        const char* const uncounted = p;
+        while (digitAt(p) < 10) {
+            ++p;
+        }
+        parts.significant += static_cast<std::size_t>(p - uncounted);
         return std::string_view(start, static_cast<std::size_t>(p - start));
     };
     while (p != end && *p == ' ') {

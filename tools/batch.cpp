@@ -111,12 +111,11 @@ bool anyNeedsEscape(std::string_view text) {
             return true;
         }
     }
+    bool any = false;
     for (; i < text.size(); ++i) {
-        if (needsEscape(text[i])) {
-            return true;
-        }
+        any |= needsEscape(text[i]);
     }
-    return false;
+    return any;
 }
 
 // Copies runs of plain characters at once; batch mode spends much of its time here.
@@ -154,6 +153,15 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     }
     const auto& f = split.fields;
     calculateInto(MassInputTexts{f[0], f[1], f[2], f[3]}, separator, outcome);
+    // A result line holds fixed pieces, the fields and the mass: when neither the fields nor
+    // the separator hold a character to escape (a separator of several bytes holds none), it
+    // has none, and the longer line need not be searched.
+    if (outcome.isResult() && !anyNeedsEscape(content) && !needsEscape(separator.utf8()[0])) {
+        out += kindName(outcome.kind);
+        out += '\t';
+        out += outcome.text;
+        return;
+    }
     appendOutputLine(out, kindName(outcome.kind), outcome.text);
 }
 
