@@ -1,7 +1,7 @@
 #include "mass_calculation.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <cstring>
 
 #include "extended.h"
 #include "mass_calculation_steps.h"
@@ -10,17 +10,29 @@ namespace korvelin {
 
 namespace {
 
+// The pieces of a line: literals, copied with a size known here, and texts.
+template <std::size_t N>
+constexpr std::size_t sizeOf(const char (&)[N]) {
+    return N - 1;
+}
+std::size_t sizeOf(std::string_view piece) {
+    return piece.size();
+}
+template <std::size_t N>
+char* put(char* out, const char (&literal)[N]) {
+    std::memcpy(out, literal, N - 1);
+    return out + N - 1;
+}
+char* put(char* out, std::string_view piece) {
+    return std::copy(piece.begin(), piece.end(), out);
+}
+
 // Replaces the text with the pieces, keeping its buffer.
-void assignPieces(std::string& text, std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (std::string_view piece : pieces) {
-        size += piece.size();
-    }
-    text.resize(size);
+template <typename... Pieces>
+void assignPieces(std::string& text, const Pieces&... pieces) {
+    text.resize((sizeOf(pieces) + ...));
     char* out = text.data();
-    for (std::string_view piece : pieces) {
-        out = std::copy(piece.begin(), piece.end(), out);
-    }
+    ((out = put(out, pieces)), ...);
 }
 
 }  // namespace
@@ -50,11 +62,11 @@ void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutc
     outcome.kind = OutcomeKind::Result;
     // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
     if (inputs.innerDiameter == "0") {
-        assignPieces(outcome.text, {"Масса круга ", inputs.outerDiameter, " - ", mass, " кг"});
+        assignPieces(outcome.text, "Масса круга ", inputs.outerDiameter, " - ", mass, " кг");
         return;
     }
-    assignPieces(outcome.text, {"Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
-                                " L=", inputs.length, " мм Масса ", mass, " кг"});
+    assignPieces(outcome.text, "Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
+                 " L=", inputs.length, " мм Масса ", mass, " кг");
 }
 
 void calculateInto(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& outcome) {
