@@ -12,6 +12,7 @@
 #include "generated_cases.h"
 #include "mass_calculation_steps.h"
 #include "number_reading.h"
+#include "operand_classes.h"
 #include "recorded_format.h"
 #include "x87_reference.h"
 
@@ -22,6 +23,7 @@ constexpr int kTexts = 80'000;
 constexpr int kFromDouble = 10'000;
 constexpr int kToDouble = 25'000;
 constexpr int kCalculations = 80'000;
+constexpr int kOperationsPerClass = 700;  // for each of the four operations
 
 std::string codePointHex(DecimalSeparator separator) {
     char text[16];
@@ -64,6 +66,31 @@ void recordConversions(std::ostream& out) {
     }
 }
 
+void recordOperations(std::ostream& out) {
+    struct Operation {
+        char name;
+        long double (*hardware)(long double, long double);
+    };
+    const Operation operations[] = {
+        {'+', [](long double a, long double b) { return a + b; }},
+        {'-', [](long double a, long double b) { return a - b; }},
+        {'*', [](long double a, long double b) { return a * b; }},
+        {'/', [](long double a, long double b) { return a / b; }},
+    };
+    for (const Operation& op : operations) {
+        for (const operands::NamedClass& c : operands::pairClasses()) {
+            operands::Operands generator(0x7265636f72640000u + static_cast<unsigned>(op.name));
+            for (int i = 0; i < kOperationsPerClass; ++i) {
+                const operands::Pair p = c.make(generator);
+                const long double result = op.hardware(x87::toHardware(p.a), x87::toHardware(p.b));
+                out << "o\t" << op.name << '\t' << recorded::hexOf(p.a) << '\t'
+                    << recorded::hexOf(p.b) << '\t' << recorded::hexOf(x87::fromHardware(result))
+                    << '\n';
+            }
+        }
+    }
+}
+
 void recordCalculations(std::ostream& out) {
     generated::Cases cases(0x63616c6300000001u);
     for (int i = 0; i < kCalculations; ++i) {
@@ -87,5 +114,6 @@ int main() {
     korvelin::recordTexts(std::cout);
     korvelin::recordConversions(std::cout);
     korvelin::recordCalculations(std::cout);
+    korvelin::recordOperations(std::cout);
     return std::cout ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 //   f  double                 extended                      double to extended
 //   n  extended               double                        extended to double
 //   c  separator-code-point  D  d  L  density  kind  text   the whole calculation
+//   o  operation (+ - * /)    a  b  result                 one operation of two extendeds
 // An extended is 20 digits: sign and exponent (4), significand (16). Texts escape backslash,
 // TAB, line feed and carriage return as \\, \t, \n and \r.
 #pragma once

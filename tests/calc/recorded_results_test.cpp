@@ -1,6 +1,6 @@
 // Every recorded case against the extended type: text to number, the conversions to and from
-// double, and whole calculations, as the x87 unit gave them. Runs on every processor; the file
-// is unpacked at build time and found through KORVELIN_RECORDED_RESULTS.
+// double, whole calculations and single operations, as the x87 unit gave them. Runs on every
+// processor; the file is unpacked at build time and found through KORVELIN_RECORDED_RESULTS.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -39,6 +39,8 @@ class RecordedResults {
                 return f.size() == 3 && checkToDouble(f);
             case 'c':
                 return f.size() == 8 && checkCalculation(f);
+            case 'o':
+                return f.size() == 5 && checkOperation(f);
             default:
                 return false;
         }
@@ -97,6 +99,36 @@ class RecordedResults {
         return true;
     }
 
+    bool checkOperation(const std::vector<std::string_view>& f) {
+        const auto a = recorded::extendedOf(f[2]);
+        const auto b = recorded::extendedOf(f[3]);
+        if (!a || !b || f[1].size() != 1) {
+            return false;
+        }
+        Extended result;
+        switch (f[1][0]) {
+            case '+':
+                result = *a + *b;
+                break;
+            case '-':
+                result = *a - *b;
+                break;
+            case '*':
+                result = *a * *b;
+                break;
+            case '/':
+                result = *a / *b;
+                break;
+            default:
+                return false;
+        }
+        const std::string got = recorded::hexOf(result);
+        count('o', got == f[4],
+              std::string(f[2]) + " " + std::string(f[1]) + " " + std::string(f[3]) + " gives " +
+                  got + ", x87 " + std::string(f[4]));
+        return true;
+    }
+
     bool checkCalculation(const std::vector<std::string_view>& f) {
         const auto separator = separatorOf(f[1]);
         MassInputs in;
@@ -136,7 +168,7 @@ TEST(RecordedX87Results, EveryCaseAgrees) {
     }
     // Each kind is there in strength, so that a truncated file does not pass for a good one.
     const std::pair<char, std::uint64_t> kExpected[] = {
-        {'t', 80'000}, {'f', 10'000}, {'n', 25'000}, {'c', 80'000}};
+        {'t', 80'000}, {'f', 10'000}, {'n', 25'000}, {'c', 80'000}, {'o', 4 * 7 * 700}};
     for (const auto& [kind, cases] : kExpected) {
         const auto found = results.tallies().find(kind);
         ASSERT_NE(found, results.tallies().end()) << kind;
