@@ -11,6 +11,7 @@
 #include "generated_cases.h"
 #include "mass_calculation_steps.h"
 #include "number_reading.h"
+#include "sweep_count.h"
 #include "x87_reference.h"
 
 namespace korvelin {
@@ -25,10 +26,8 @@ constexpr std::uint64_t kDefaultCases = 200'000;
 #endif
 
 std::uint64_t casesPerKind() {
-    if (const char* text = std::getenv("KORVELIN_X87_CASES")) {
-        return std::strtoull(text, nullptr, 10);
-    }
-    return kDefaultCases;
+    static const std::uint64_t count = sweepCount("KORVELIN_X87_CASES", kDefaultCases);
+    return count;
 }
 
 class StepsAgainstX87 : public ::testing::Test {

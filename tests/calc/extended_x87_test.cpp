@@ -14,6 +14,7 @@
 
 #include "extended.h"
 #include "operand_classes.h"
+#include "sweep_count.h"
 #include "x87_reference.h"
 
 namespace korvelin {
@@ -30,10 +31,8 @@ constexpr std::uint64_t kDefaultPairs = 400'000;
 #endif
 
 std::uint64_t pairsPerClass() {
-    if (const char* text = std::getenv("KORVELIN_X87_PAIRS")) {
-        return std::strtoull(text, nullptr, 10);
-    }
-    return kDefaultPairs;
+    static const std::uint64_t count = sweepCount("KORVELIN_X87_PAIRS", kDefaultPairs);
+    return count;
 }
 
 struct Operation {

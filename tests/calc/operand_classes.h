@@ -73,11 +73,30 @@ struct Pair {
     Extended b;
 };
 
+// The one encoding of each value that the extended type makes: a leading bit with exponent 0
+// means exponent 1, and a finite number with another exponent has its leading bit.
+inline Extended canonical(Extended x) {
+    const bool leading = (x.significand() & kLeadingBit) != 0;
+    if (x.biasedExponent() == 0 && leading) {
+        return Extended::fromBits(x.isNegative(), 1, x.significand());
+    }
+    if (x.biasedExponent() != 0 && x.isFinite() && !leading) {
+        return Extended::fromBits(x.isNegative(), x.biasedExponent(),
+                                  x.significand() | kLeadingBit);
+    }
+    return x;
+}
+
 using PairClass = std::function<Pair(Operands&)>;
 
 struct NamedClass {
     const char* name;
-    PairClass make;
+    PairClass generate;
+
+    Pair make(Operands& o) const {
+        const Pair p = generate(o);
+        return {canonical(p.a), canonical(p.b)};
+    }
 };
 
 // Values such as the program reads: short decimals and integers, built with the hardware.
