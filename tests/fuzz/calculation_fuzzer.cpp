@@ -21,8 +21,9 @@ struct Converted {
 };
 
 Converted convertAll(const MassInputs& in, DecimalSeparator separator) {
-    return {textToLongDouble(in.outerDiameter, separator), textToLongDouble(in.innerDiameter, separator),
-            textToLongDouble(in.length, separator), textToLongDouble(in.density, separator)};
+    return {textToLongDouble(in.outerDiameter, separator),
+            textToLongDouble(in.innerDiameter, separator), textToLongDouble(in.length, separator),
+            textToLongDouble(in.density, separator)};
 }
 
 // The refusal that the first two fields alone decide, if any.
