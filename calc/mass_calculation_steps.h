@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "grams_text.h"
 #include "mass_calculation.h"
 #include "number_reading.h"
 #include "number_text.h"

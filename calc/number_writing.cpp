@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "eighteen_digits.h"
+#include "grams_text.h"
 #include "number_text.h"
 
 namespace korvelin {

@@ -3,6 +3,7 @@
 // ties at the 18th digit), and the general text of grams written from their digits, against
 // the general text of the double they read back as.
 #include "eighteen_digits.h"
+#include "grams_text.h"
 #include "number_text.h"
 #include "real_traits.h"
 
