@@ -12,31 +12,22 @@ targets=(aarch64 s390x armhf)
 
 # Configures and builds one target into its own folder; the build log is shown on failure only.
 build_target() {
-    local target="$1" build="$builds/$1" what="${2:-all}"
+    local target="$1" build="$builds/$1"
     cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_BENCH=OFF \
         -DKORVELIN_WERROR=ON >"$build.configure.log" 2>&1 ||
         { cat "$build.configure.log" >&2; return 1; }
-    cmake --build "$build" -j "$jobs" --target "$what" >"$build.build.log" 2>&1 ||
+    cmake --build "$build" -j "$jobs" >"$build.build.log" 2>&1 ||
         { tail -n 60 "$build.build.log" >&2; return 1; }
 }
 
 mkdir -p "$builds"
 failed=()
-skipped=()
 for target in "${targets[@]}"; do
     echo "== cross: $target"
-    if [ -e "$root/calc/fp_environment.h" ]; then
-        # The calculation still uses the x87 unit, which only x86 has: it cannot be built for
-        # these processors yet. The toolchain and GoogleTest are built all the same.
-        echo "cross $target: SKIPPED calc and korvelin-mass tests: calc/ needs the x87" \
-            "floating-point unit (calc/fp_environment.h); only the toolchain and GoogleTest built"
-        build_target "$target" gtest_main || failed+=("$target")
-        skipped+=("$target")
-        continue
-    fi
     if build_target "$target"; then
-        ctest --test-dir "$builds/$target" --output-on-failure -j "$jobs" || failed+=("$target")
+        ctest --test-dir "$builds/$target" --output-on-failure --no-tests=error -j "$jobs" ||
+            failed+=("$target")
     else
         failed+=("$target")
     fi
@@ -46,8 +37,4 @@ if [ "${#failed[@]}" -gt 0 ]; then
     echo "cross: failed on ${failed[*]}" >&2
     exit 1
 fi
-if [ "${#skipped[@]}" -gt 0 ]; then
-    echo "cross: calc and korvelin-mass tests SKIPPED on ${skipped[*]} (see above)"
-else
-    echo "cross: ${targets[*]} passed"
-fi
+echo "cross: ${targets[*]} passed"
