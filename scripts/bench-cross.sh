@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints korvelin-mass --batch lines per second for this machine and under qemu-user for each
 # cross target named (default: aarch64), built with the shipped RelWithDebInfo flags in
-# build-perf-cross. The median of five runs over the same generated input.
+# build-perf-cross. The median of five runs over the same generated input, and whether each
+# target's output is byte for byte that of this machine.
 #   scripts/bench-cross.sh [aarch64|s390x|armhf ...] [--lines N]
 set -euo pipefail
 shopt -s inherit_errexit
@@ -52,8 +53,8 @@ mkdir -p "$builds"
 input="$builds/batch-$lines.tsv"
 [ -s "$input" ] || bash "$root/bench/batch_input.sh" "$lines" >"$input"
 
-echo "| korvelin-mass --batch, $lines lines | seconds (median of 5) | lines/s |"
-echo "|---|---|---|"
+echo "| korvelin-mass --batch, $lines lines | seconds (median of 5) | lines/s | output |"
+echo "|---|---|---|---|"
 for target in native "${targets[@]}"; do
     program="$(build_program "$target")"
     command=()
@@ -61,9 +62,14 @@ for target in native "${targets[@]}"; do
         mapfile -t command < <(emulator_of "$target")
     fi
     seconds="$(median_seconds "$input" "${command[@]}" "$program")"
-    awk -v t="$target" -v s="$seconds" -v n="$lines" -v e="${command[*]}" 'BEGIN {
+    # Every processor must write the same bytes as this machine.
+    "${command[@]}" "$program" --batch --separator . <"$input" >"$builds/$target.out"
+    same="same bytes as this machine"
+    [ "$target" != native ] || same="the reference"
+    cmp -s "$builds/native.out" "$builds/$target.out" || same="DIFFERS from this machine"
+    awk -v t="$target" -v s="$seconds" -v n="$lines" -v e="${command[*]}" -v same="$same" 'BEGIN {
         name = (t == "native") ? "this machine" : t " under " e
-        printf "| %s | %.2f | %.0f |\n", name, s, n / s
+        printf "| %s | %.2f | %.0f | %s |\n", name, s, n / s, same
     }'
 done
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
