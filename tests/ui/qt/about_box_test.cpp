@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,11 @@ void AboutBoxTest::findsItsPicturesAtRunTime() {
     QFile svg(QStringLiteral(":/icons/korvelin.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(svg.readAll().contains("<svg"));
+    {
+        // Qt's renderer warns about any part of the drawing it cannot draw, at every start.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".+")));
+        QVERIFY(!QIcon(QStringLiteral(":/icons/korvelin.svg")).pixmap(256).isNull());
+    }
     TOProgr1 box;
     const auto* picture = box.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
     QVERIFY(!picture->pixmap().isNull());
