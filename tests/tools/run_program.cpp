@@ -1,4 +1,5 @@
 #include "run_program.h"
+#include "run_program_files.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,9 +9,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -78,50 +76,19 @@ int waitForExit(int pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-struct TemporaryDirectory {
-    std::filesystem::path path;
-    TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "korvelin-run-XXXXXX");
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path = pattern;
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-};
-
 }  // namespace
 
 ProgramRun runProgram(const Command& command, const ProgramSetup& setup) {
-    const TemporaryDirectory directory;
-    const auto inputFile = directory.path / "in";
-    const auto outFile = directory.path / "out";
-    const auto errFile = directory.path / "err";
-    std::ofstream(inputFile, std::ios::binary) << setup.input;
-    const std::string inputPath = setup.inputPath.empty() ? inputFile.string() : setup.inputPath;
-    const std::string outputPath = setup.outputPath.empty() ? outFile.string() : setup.outputPath;
-
+    const detail::RunFiles files(setup);
     posix_spawn_file_actions_t actions;
     check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
     const int writeFlags = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), writeFlags, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), writeFlags, 0600);
+    posix_spawn_file_actions_addopen(&actions, 0, files.inputPath().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, files.outputPath().c_str(), writeFlags, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, files.errorPath().c_str(), writeFlags, 0600);
     const int pid = spawn(command, setup, actions);
     posix_spawn_file_actions_destroy(&actions);
-
-    ProgramRun run;
-    run.exitCode = waitForExit(pid);
-    run.out = readFile(outFile);
-    run.err = readFile(errFile);
-    return run;
+    return files.collect(waitForExit(pid));
 }
 
 ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {
@@ -161,10 +128,8 @@ void ProgramConversation::send(const std::string& text) {
 
 std::string ProgramConversation::receiveLine() {
     for (;;) {
-        if (const auto end = pending_.find('\n'); end != std::string::npos) {
-            std::string line = pending_.substr(0, end + 1);
-            pending_.erase(0, end + 1);
-            return line;
+        if (auto line = detail::takeLine(pending_)) {
+            return *line;
         }
         pollfd ready{fromChild_, POLLIN, 0};
         if (poll(&ready, 1, guardMilliseconds) <= 0) {

@@ -2,15 +2,12 @@
 // streams, the texts turned from UTF-8 into UTF-16 on the way in.
 #include <windows.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "run_program.h"
+#include "run_program_files.h"
 
 namespace korvelin::test {
 
@@ -157,25 +154,6 @@ int waitForExit(HANDLE process) {
     return static_cast<int>(code);
 }
 
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-struct TemporaryDirectory {
-    std::filesystem::path path;
-    TemporaryDirectory() {
-        static std::atomic<unsigned> count = 0;
-        path = std::filesystem::temp_directory_path() /
-               ("korvelin-run-" + std::to_string(GetCurrentProcessId()) + "-" +
-                std::to_string(count++));
-        std::filesystem::create_directories(path);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-};
-
 // A pipe whose end for the child is inherited and whose end for the test is not.
 struct Pipe {
     Handle childEnd;
@@ -195,25 +173,15 @@ struct Pipe {
 }  // namespace
 
 ProgramRun runProgram(const Command& command, const ProgramSetup& setup) {
-    const TemporaryDirectory directory;
-    const auto inputFile = directory.path / "in";
-    const auto outFile = directory.path / "out";
-    const auto errFile = directory.path / "err";
-    std::ofstream(inputFile, std::ios::binary) << setup.input;
-    const std::string inputPath = setup.inputPath.empty() ? inputFile.string() : setup.inputPath;
-    const std::string outputPath = setup.outputPath.empty() ? outFile.string() : setup.outputPath;
-
-    ProgramRun run;
+    const detail::RunFiles files(setup);
+    int exitCode = -1;
     {
-        const Handle input = openForChild(inputPath, GENERIC_READ, OPEN_EXISTING);
-        const Handle output = openForChild(outputPath, GENERIC_WRITE, CREATE_ALWAYS);
-        const Handle error = openForChild(errFile.string(), GENERIC_WRITE, CREATE_ALWAYS);
-        run.exitCode =
-            waitForExit(startChild(command, setup, input.get(), output.get(), error.get()));
+        const Handle input = openForChild(files.inputPath(), GENERIC_READ, OPEN_EXISTING);
+        const Handle output = openForChild(files.outputPath(), GENERIC_WRITE, CREATE_ALWAYS);
+        const Handle error = openForChild(files.errorPath(), GENERIC_WRITE, CREATE_ALWAYS);
+        exitCode = waitForExit(startChild(command, setup, input.get(), output.get(), error.get()));
     }
-    run.out = readFile(outFile);
-    run.err = readFile(errFile);
-    return run;
+    return files.collect(exitCode);
 }
 
 ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {
@@ -247,10 +215,8 @@ void ProgramConversation::send(const std::string& text) {
 std::string ProgramConversation::receiveLine() {
     const ULONGLONG deadline = GetTickCount64() + guardMilliseconds;
     for (;;) {
-        if (const auto end = pending_.find('\n'); end != std::string::npos) {
-            std::string line = pending_.substr(0, end + 1);
-            pending_.erase(0, end + 1);
-            return line;
+        if (auto line = detail::takeLine(pending_)) {
+            return *line;
         }
         // Anonymous pipes have no waitable read with a time limit, so look before reading.
         DWORD available = 0;
