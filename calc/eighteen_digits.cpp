@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstring>
 #include <string_view>
 
 #include "wide_integer.h"
@@ -71,8 +70,7 @@ bool scaledAndRounded(std::uint64_t m, int k, int shift, std::uint64_t& out) {
 }  // namespace
 
 EighteenDigits eighteenDigits(double magnitude) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &magnitude, sizeof bits);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     if (biased == 0) {

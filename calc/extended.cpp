@@ -1,7 +1,6 @@
 #include "extended.h"
 
 #include <bit>
-#include <cstring>
 #include <utility>
 
 #include "wide_integer.h"
@@ -40,11 +39,6 @@ Extended infinity(bool negative) {
 
 Extended zero(bool negative) {
     return Extended::fromBits(negative, 0, 0);
-}
-
-// What an invalid operation (infinity minus infinity, zero times infinity, ...) gives.
-Extended defaultNaN() {
-    return Extended::fromBits(true, Extended::kMaxBiasedExponent, kLeadingBit | kQuietBit);
 }
 
 Extended quieted(Extended nan) {
@@ -166,7 +160,7 @@ Extended addSigned(Extended x, Extended y) {
     }
     if (!x.isFinite() || !y.isFinite()) {
         if (!x.isFinite() && !y.isFinite() && x.isNegative() != y.isNegative()) {
-            return defaultNaN();
+            return Extended::defaultNaN();
         }
         return x.isFinite() ? y : x;
     }
@@ -179,18 +173,6 @@ Extended addSigned(Extended x, Extended y) {
     const Unpacked a = unpack(x);
     const Unpacked b = unpack(y);
     return a.negative == b.negative ? addMagnitudes(a, b) : subtractMagnitudes(a, b);
-}
-
-std::uint64_t doubleBits(double value) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-double doubleFromBits(std::uint64_t bits) {
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 // A finite non-zero magnitude to the bits of a double, rounded to nearest, ties to even.
@@ -260,7 +242,7 @@ Extended Extended::fromInteger(std::int64_t value) {
 }
 
 Extended Extended::fromDoubleInGeneral(double value) {
-    const std::uint64_t bits = doubleBits(value);
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
@@ -284,15 +266,15 @@ Extended Extended::fromDoubleInGeneral(double value) {
 double Extended::toDoubleInGeneral() const {
     const std::uint64_t sign = isNegative() ? kLeadingBit : 0;
     if (isNaN()) {
-        return doubleFromBits(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
+        return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
     }
     if (!isFinite()) {
-        return doubleFromBits(sign | 0x7FF0000000000000u);
+        return std::bit_cast<double>(sign | 0x7FF0000000000000u);
     }
     if (isZero()) {
-        return doubleFromBits(sign);
+        return std::bit_cast<double>(sign);
     }
-    return doubleFromBits(sign | roundToDoubleBits(unpack(*this)));
+    return std::bit_cast<double>(sign | roundToDoubleBits(unpack(*this)));
 }
 
 Extended operator+(Extended a, Extended b) {
@@ -312,7 +294,7 @@ Extended Extended::multiplyInGeneral(Extended a, Extended b) {
         return propagatedNaN(a, b);
     }
     if (!a.isFinite() || !b.isFinite()) {
-        return a.isZero() || b.isZero() ? defaultNaN() : infinity(negative);
+        return a.isZero() || b.isZero() ? Extended::defaultNaN() : infinity(negative);
     }
     if (a.isZero() || b.isZero()) {
         return zero(negative);
@@ -337,13 +319,13 @@ Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
         return propagatedNaN(a, b);
     }
     if (!a.isFinite()) {
-        return b.isFinite() ? infinity(negative) : defaultNaN();
+        return b.isFinite() ? infinity(negative) : Extended::defaultNaN();
     }
     if (!b.isFinite()) {
         return zero(negative);
     }
     if (b.isZero()) {
-        return a.isZero() ? defaultNaN() : infinity(negative);
+        return a.isZero() ? Extended::defaultNaN() : infinity(negative);
     }
     if (a.isZero()) {
         return zero(negative);

@@ -27,6 +27,11 @@ class Extended {
                                                    (biasedExponent & kMaxBiasedExponent)),
                         significand);
     }
+    // What an invalid operation (infinity minus infinity, zero times infinity, ...) gives, as
+    // on the x87 unit: the negative quiet NaN with no payload.
+    static constexpr Extended defaultNaN() {
+        return fromBits(true, kMaxBiasedExponent, 0xC000000000000000);
+    }
     // Every 64-bit integer is exact.
     static Extended fromInteger(std::int64_t value);
     static constexpr Extended fromUnsigned(std::uint64_t value) {

@@ -86,9 +86,7 @@ struct RealTraits<Extended> {
     static double toDouble(Extended value) { return value.toDouble(); }
     static bool isFinite(Extended value) { return value.isFinite(); }
     static bool isZero(Extended value) { return value.isZero(); }
-    static Extended notANumber() {
-        return Extended::fromBits(true, Extended::kMaxBiasedExponent, 0xC000000000000000);
-    }
+    static Extended notANumber() { return Extended::defaultNaN(); }
     static Extended timesTenPlus(Extended value, unsigned digit) {
         return value.timesTenPlus(digit);
     }

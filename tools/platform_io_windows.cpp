@@ -63,12 +63,13 @@ class ConsoleBuffer : public std::streambuf {
         if (text.empty()) {
             return true;
         }
+        // Never more UTF-16 units than UTF-8 bytes, and never more bytes than the buffer holds.
         const int length = static_cast<int>(text.size());
-        std::wstring wide(text.size(), L'\0');
-        const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), length);
+        const int units =
+            MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide_.data(), length);
         DWORD done = 0;
         for (int offset = 0; offset < units; offset += static_cast<int>(done)) {
-            if (!WriteConsoleW(console_, wide.data() + offset, static_cast<DWORD>(units - offset),
+            if (!WriteConsoleW(console_, wide_.data() + offset, static_cast<DWORD>(units - offset),
                                &done, nullptr) ||
                 done == 0) {
                 return false;
@@ -79,6 +80,7 @@ class ConsoleBuffer : public std::streambuf {
 
     HANDLE console_;
     std::array<char, 4096> buffer_{};
+    std::array<wchar_t, 4096> wide_{};
 };
 
 std::optional<HANDLE> consoleOf(DWORD standardHandle) {

@@ -28,9 +28,6 @@ struct BoxDescription {
     friend bool operator==(const BoxDescription&, const BoxDescription&) = default;
 };
 
-// The name the Win32 view took up; there the macro turns it into MessageBoxW, still this type.
-using MessageBox = BoxDescription;
-
 // The caption of the platform's own button, in English like "Error".
 inline constexpr std::string_view kOkCaption = "OK";
 

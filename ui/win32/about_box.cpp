@@ -16,10 +16,6 @@ constexpr const wchar_t* kWindowClass = L"Korvelin.TOProgr1";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
-HWND controlAt(const FormControls& controls, int index) {
-    return controls[index];
-}
-
 }  // namespace
 
 TOProgr1::TOProgr1(HWND owner) {
@@ -33,10 +29,9 @@ TOProgr1::TOProgr1(HWND owner) {
                               nullptr, instance, this);
     controls_.create(window_, kAboutForm);
     // The panel lies behind the controls it holds.
-    SetWindowPos(controlAt(controls_, about_control::Panel1), HWND_BOTTOM, 0, 0, 0, 0,
+    SetWindowPos(controls_[about_control::Panel1], HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(controlAt(controls_, about_control::OKButton), BM_SETSTYLE, BS_DEFPUSHBUTTON,
-                 FALSE);
+    SendMessageW(controls_[about_control::OKButton], BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     const int dpi = dpiOf(window_);
     setPicture(dpi);
     const RECT outer = outerRectFor(
@@ -44,7 +39,7 @@ TOProgr1::TOProgr1(HWND owner) {
         kExStyle, false, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    focus_ = controlAt(controls_, about_control::Memo1);
+    focus_ = controls_[about_control::Memo1];
     attachKeyPreview(window_, this);
 }
 
@@ -64,7 +59,7 @@ void TOProgr1::setPicture(int dpi) {
     HBITMAP picture = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), L"ABOUT",
                                                       IMAGE_BITMAP, scaled(spec.width, dpi),
                                                       scaled(spec.height, dpi), LR_DEFAULTCOLOR));
-    SendMessageW(controlAt(controls_, about_control::ProgramIcon), STM_SETIMAGE, IMAGE_BITMAP,
+    SendMessageW(controls_[about_control::ProgramIcon], STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(picture));
     if (picture_ != nullptr) {
         DeleteObject(picture_);
@@ -98,7 +93,7 @@ bool TOProgr1::previewKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
         return false;
     }
-    const ui::AboutControl focused = message.hwnd == controlAt(controls_, about_control::OKButton)
+    const ui::AboutControl focused = message.hwnd == controls_[about_control::OKButton]
                                          ? ui::AboutControl::OKButton
                                          : ui::AboutControl::Memo1;
     switch (ui::aboutBoxKeyDown(focused, keyPressOf(message))) {
@@ -129,7 +124,7 @@ LRESULT TOProgr1::handle(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_COMMAND:
             if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL ||
-                reinterpret_cast<HWND>(l) == controlAt(controls_, about_control::OKButton)) {
+                reinterpret_cast<HWND>(l) == controls_[about_control::OKButton]) {
                 close();
             }
             return 0;

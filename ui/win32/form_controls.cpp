@@ -155,15 +155,6 @@ void FormControls::replaceFonts(int dpi) {
     }
 }
 
-std::optional<int> FormControls::indexOf(HWND control) const {
-    for (std::size_t index = 0; index < handles_.size(); ++index) {
-        if (handles_[index] == control) {
-            return static_cast<int>(index);
-        }
-    }
-    return std::nullopt;
-}
-
 std::wstring windowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

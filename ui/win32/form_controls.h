@@ -32,11 +32,9 @@ class FormControls {
     void layOut(int dpi);
 
     HWND operator[](int index) const { return handles_[static_cast<std::size_t>(index)]; }
-    std::optional<int> indexOf(HWND control) const;
-    HFONT fontFor(int designedHeight) const { return fonts_.at(designedHeight); }
-    const FormSpec& form() const { return *form_; }
 
   private:
+    HFONT fontFor(int designedHeight) const { return fonts_.at(designedHeight); }
     void orderForScreenReaders(const FormSpec& form);
     void replaceFonts(int dpi);
 
