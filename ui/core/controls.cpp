@@ -17,7 +17,7 @@ std::size_t indexOf(Control control) {
 }  // namespace
 
 bool isField(Control control) {
-    return std::ranges::find(kFields, control) != kFields.end();
+    return std::find(kFields.begin(), kFields.end(), control) != kFields.end();
 }
 
 bool isButton(Control control) {
@@ -26,7 +26,7 @@ bool isButton(Control control) {
 
 Control alongTabOrder(Control from, int steps) {
     const auto count = static_cast<long>(kTabOrder.size());
-    const auto at = std::ranges::find(kTabOrder, from) - kTabOrder.begin();
+    const auto at = std::find(kTabOrder.begin(), kTabOrder.end(), from) - kTabOrder.begin();
     const long next = ((at + steps) % count + count) % count;
     return kTabOrder[static_cast<std::size_t>(next)];
 }
