@@ -6,7 +6,6 @@
 source "$(dirname "$0")/lib.sh"
 
 title="О программе Корвелин"
-export LC_ALL=C.UTF-8
 
 focus_is_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 

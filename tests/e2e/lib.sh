@@ -2,6 +2,11 @@
 # polling waits (a loaded machine can be slow; nothing here relies on a fixed sleep alone).
 set -euo pipefail
 
+# The tools that read and write the windows' texts (xdotool, xprop, xclip) work in UTF-8,
+# whatever locale the caller has or lacks; a program started here inherits it unless
+# start_program is given another.
+export LC_ALL=C.UTF-8
+
 E2E_TIMEOUT="${E2E_TIMEOUT:-30}"
 xvfb_pid=""
 wm_pid=""
@@ -58,14 +63,29 @@ start_window_manager() {
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# Starts the program $1; further arguments are VAR=value settings for its environment alone.
 start_program() {
-    "$1" >"$work_dir/program.log" 2>&1 &
+    env "${@:2}" "$1" >"$work_dir/program.log" 2>&1 &
     program_pid=$!
 }
 
-# The id of the visible window with exactly this title, once it exists.
+# The title a window manager shows: _NET_WM_NAME, UTF-8 whatever the program's locale (WM_NAME
+# is written in the program's locale, and under C it holds UTF-8 bytes labelled Latin-1).
+window_title() {
+    xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'
+}
+
+# The id of the program's visible window with exactly this title, once it exists: its windows
+# are found by their _NET_WM_PID, not by a title match in some locale.
 window_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    [ -n "$program_pid" ] || return 0
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        if [ "$(window_title "$id")" = "$1" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
 }
 
 has_window() { [ -n "$(window_named "$1")" ]; }

@@ -10,7 +10,6 @@ korvelin_mass="$2"
 screen_width=1024
 screen_height=768
 export E2E_SCREEN="${screen_width}x${screen_height}x24"
-export LC_ALL=C.UTF-8
 
 # Fails unless the frame of the window titled $1 is centred on the screen, within the half pixel
 # an odd size leaves.
