@@ -24,6 +24,12 @@ install_missing() {
             missing+=("$pkg")
         fi
     done
+    # The tests' node and npm come from Debian only where none is found: Debian's npm
+    # conflicts with a node that brings its own (nodesource's), which dpkg knows as nodejs.
+    if [[ " $* " == *" test "* ]]; then
+        command -v node >/dev/null || missing+=(nodejs)
+        command -v npm >/dev/null || missing+=(npm)
+    fi
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
         as_root apt-get update
