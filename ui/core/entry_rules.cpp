@@ -5,7 +5,7 @@ namespace korvelin::ui {
 namespace {
 
 Response boxOnly(BoxKind kind, std::string_view text, std::optional<Control> focus = {}) {
-    return {Response::Box{kind, std::string(text)}, std::nullopt, focus};
+    return {.box = Response::Box{kind, std::string(text)}, .focus = focus};
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ std::optional<std::string_view> belowZeroMessage(Control field) {
 Response enterInField(Control field, std::string_view text, DecimalSeparator separator) {
     const std::optional<std::string_view> whenNegative = belowZeroMessage(field);
     if (!whenNegative) {
-        return {std::nullopt, std::nullopt, enterChainTarget(field)};
+        return {.focus = enterChainTarget(field)};
     }
     const auto value = textToNumber(text, separator);
     if (!value) {
@@ -35,13 +35,13 @@ Response enterInField(Control field, std::string_view text, DecimalSeparator sep
     if (*value < Extended{}) {
         return boxOnly(BoxKind::Plain, *whenNegative, field);
     }
-    return {std::nullopt, std::nullopt, enterChainTarget(field)};
+    return {.focus = enterChainTarget(field)};
 }
 
 Response respondToOutcome(const CalcOutcome& outcome) {
     switch (outcome.kind) {
         case OutcomeKind::Result:
-            return {std::nullopt, outcome.text, Control::Sbros};
+            return {.line = outcome.text, .focus = Control::Sbros};
         case OutcomeKind::NegativeOuterDiameter:
             return boxOnly(BoxKind::Plain, outcome.text, Control::Dnar);
         case OutcomeKind::InnerLargerThanOuter:

@@ -34,9 +34,9 @@ struct Response {
         std::string text;
         friend bool operator==(const Box&, const Box&) = default;
     };
-    std::optional<Box> box;
-    std::optional<std::string> line;  // goes after the last line of Resultat1
-    std::optional<Control> focus;
+    std::optional<Box> box = std::nullopt;
+    std::optional<std::string> line = std::nullopt;  // goes after the last line of Resultat1
+    std::optional<Control> focus = std::nullopt;
 
     friend bool operator==(const Response&, const Response&) = default;
 };

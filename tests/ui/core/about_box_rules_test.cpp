@@ -2,35 +2,57 @@
 #include <gtest/gtest.h>
 
 #include "about_box_rules.h"
+#include "printing.h"
 #include "version.h"
 
 namespace korvelin::ui {
 namespace {
 
-TEST(AboutBoxKeys, EscapeCancelsAnywhereAndOnlyAPlainEnterOnOKAccepts) {
-    using enum AboutControl;
-    using enum AboutKeyAction;
-    const Modifiers none, shift{true}, ctrl{false, true}, alt{false, false, true},
-        altGr{false, false, false, true};
-    const struct {
-        AboutControl focused;
-        Key key;
-        Modifiers modifiers;
-        AboutKeyAction action;
-    } cases[] = {
-        {Memo1, Key::Escape, none, Reject},    {OKButton, Key::Escape, none, Reject},
-        {Memo1, Key::Escape, ctrl, Reject},    {OKButton, Key::Escape, shift, Reject},
-        {OKButton, Key::Enter, none, Accept},  {Memo1, Key::Enter, none, Ignore},
-        {OKButton, Key::Enter, shift, Ignore}, {OKButton, Key::Enter, ctrl, Ignore},
-        {OKButton, Key::Enter, alt, Ignore},   {OKButton, Key::Enter, altGr, Ignore},
-        {Memo1, Key::Tab, none, PassOn},       {OKButton, Key::F1, none, PassOn},
-        {Memo1, Key::Q, ctrl, PassOn},         {OKButton, Key::Other, none, PassOn},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(aboutBoxKeyDown(c.focused, {c.key, c.modifiers}), c.action)
-            << "focus " << int(c.focused) << " key " << int(c.key);
-    }
+struct AboutKeyCase {
+    AboutControl focused;
+    KeyPress key;
+    AboutKeyAction action;
+};
+
+void PrintTo(const AboutKeyCase& c, std::ostream* out) {
+    PrintTo(c.key, out);
+    *out << " on ";
+    PrintTo(c.focused, out);
 }
+
+class AboutBoxKeys : public ::testing::TestWithParam<AboutKeyCase> {};
+
+TEST_P(AboutBoxKeys, EscapeCancelsAnywhereAndOnlyAPlainEnterOnOKAccepts) {
+    const AboutKeyCase& c = GetParam();
+    EXPECT_EQ(aboutBoxKeyDown(c.focused, c.key), c.action);
+}
+
+using enum AboutControl;
+using enum AboutKeyAction;
+constexpr Modifiers kNone;
+constexpr Modifiers kShift{.shift = true};
+constexpr Modifiers kCtrl{.ctrl = true};
+constexpr Modifiers kAlt{.alt = true};
+constexpr Modifiers kAltGr{.altGr = true};
+
+const AboutKeyCase kAboutKeyCases[] = {
+    {.focused = Memo1, .key = {Key::Escape, kNone}, .action = Reject},
+    {.focused = OKButton, .key = {Key::Escape, kNone}, .action = Reject},
+    {.focused = Memo1, .key = {Key::Escape, kCtrl}, .action = Reject},
+    {.focused = OKButton, .key = {Key::Escape, kShift}, .action = Reject},
+    {.focused = OKButton, .key = {Key::Enter, kNone}, .action = Accept},
+    {.focused = Memo1, .key = {Key::Enter, kNone}, .action = Ignore},
+    {.focused = OKButton, .key = {Key::Enter, kShift}, .action = Ignore},
+    {.focused = OKButton, .key = {Key::Enter, kCtrl}, .action = Ignore},
+    {.focused = OKButton, .key = {Key::Enter, kAlt}, .action = Ignore},
+    {.focused = OKButton, .key = {Key::Enter, kAltGr}, .action = Ignore},
+    {.focused = Memo1, .key = {Key::Tab, kNone}, .action = PassOn},
+    {.focused = OKButton, .key = {Key::F1, kNone}, .action = PassOn},
+    {.focused = Memo1, .key = {Key::Q, kCtrl}, .action = PassOn},
+    {.focused = OKButton, .key = {Key::Other, kNone}, .action = PassOn},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, AboutBoxKeys, ::testing::ValuesIn(kAboutKeyCases));
 
 TEST(AboutBoxVersion, FollowsTheProjectVersion) {
     EXPECT_EQ(aboutBoxVersionText(), version::aboutBox);

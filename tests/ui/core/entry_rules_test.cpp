@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entry_rules.h"
-#include "recording_view.h"
+#include "printing.h"
 
 namespace korvelin::ui {
 namespace {
@@ -12,112 +12,114 @@ using enum Control;
 const DecimalSeparator kPoint;
 const DecimalSeparator kComma = *DecimalSeparator::fromUtf8(",");
 
-std::string conversionFailure() {
-    return std::string(refusalMessage(OutcomeKind::ConversionFailure));
+const std::string kNotANumber(refusalMessage(OutcomeKind::ConversionFailure));
+
+Response movesTo(Control next) {
+    return {.focus = next};
 }
 
-TEST(EnterInField, ConvertsRefusesBelowZeroAndMovesOn) {
-    const std::string notANumber = conversionFailure();
-    const struct {
-        Control field;
-        const char* text;
-        std::optional<BoxKind> box;
-        std::string boxText;
-        std::optional<Control> focus;
-    } cases[] = {
-        {Dnar, "57", {}, "", dvnutr},
-        {Dnar, "0", {}, "", dvnutr},
-        {Dnar, "-0", {}, "", dvnutr},
-        {Dnar, "  -0.0e5 ", {}, "", dvnutr},
-        {Dnar, "-5", BoxKind::Plain, "Диаметр не может быть отрицательным!", Dnar},
-        {Dnar, "-1e-4000", BoxKind::Plain, "Диаметр не может быть отрицательным!", Dnar},
-        {Dnar, "abc", BoxKind::Error, notANumber, {}},
-        {Dnar, "", BoxKind::Error, notANumber, {}},
-        {Dnar, "7,85", BoxKind::Error, notANumber, {}},
-        {dvnutr, "3", {}, "", L},
-        {dvnutr, "-5", BoxKind::Plain, "Диаметр на может быть отрицательным!", dvnutr},
-        {dvnutr, "", BoxKind::Error, notANumber, {}},
-        {L, "1000", {}, "", Gamma},
-        {L, "-1", BoxKind::Plain, "Длина на может быть отрицательной!", L},
-        {L, "x", BoxKind::Error, notANumber, {}},
-        {Gamma, "abc", {}, "", Raschet},
-        {Gamma, "-7.85", {}, "", Raschet},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(controlName(c.field)) + " «" + c.text + "»");
-        const Response response = enterInField(c.field, c.text, kPoint);
-        ASSERT_EQ(response.box.has_value(), c.box.has_value());
-        if (c.box) {
-            EXPECT_EQ(response.box->kind, *c.box);
-            EXPECT_EQ(response.box->text, c.boxText);
-        }
-        EXPECT_EQ(response.focus, c.focus);
-        EXPECT_EQ(response.line, std::nullopt);
-    }
+Response warns(Control field, std::string_view text) {
+    return {.box = Response::Box{BoxKind::Plain, std::string(text)}, .focus = field};
 }
 
-TEST(EnterInField, ReadsWithTheSeparatorItIsGiven) {
-    EXPECT_EQ(enterInField(L, "7,85", kComma).focus, Gamma);
-    EXPECT_EQ(enterInField(L, "-7,85", kComma).box->text, "Длина на может быть отрицательной!");
-    EXPECT_EQ(enterInField(L, "7.85", kComma).box->kind, BoxKind::Error);
+const Response kRefusesTheText = {.box = Response::Box{BoxKind::Error, kNotANumber}};
+
+struct EnterCase {
+    Control field;
+    const char* text;
+    DecimalSeparator separator = kPoint;
+    Response response;
+};
+
+void PrintTo(const EnterCase& c, std::ostream* out) {
+    PrintTo(c.field, out);
+    *out << " «" << c.text << "» with «" << c.separator.utf8() << "»";
 }
 
-TEST(EnterInField, TheThreeWarningsKeepTheirOwnWording) {
-    // «не» in the first, «на» in the other two: each exactly as users know it.
-    EXPECT_EQ(belowZeroMessage(Dnar), "Диаметр не может быть отрицательным!");
-    EXPECT_EQ(belowZeroMessage(dvnutr), "Диаметр на может быть отрицательным!");
-    EXPECT_EQ(belowZeroMessage(L), "Длина на может быть отрицательной!");
-    EXPECT_EQ(belowZeroMessage(Gamma), std::nullopt);
+class EnterInField : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterInField, ChecksTheValueAndMovesOn) {
+    const EnterCase& c = GetParam();
+    EXPECT_EQ(enterInField(c.field, c.text, c.separator), c.response);
 }
 
-TEST(RespondToOutcome, ListsTheResultOrShowsTheRefusalsBox) {
-    const struct {
-        const char* name;
-        MassInputs inputs;
-        std::optional<BoxKind> box;
-        std::string boxText;
-        std::optional<std::string> line;
-        std::optional<Control> focus;
-    } cases[] = {
-        {"pipe",
-         {"57", "3", "1000", "7.85"},
-         {},
-         "",
-         "Труба 57x3 L=1000 мм Масса 19.966 кг",
-         Sbros},
-        {"bar", {"50", "0", "1000", "7.85"}, {}, "", "Масса круга 50 - 15.406 кг", Sbros},
-        {"negative outer diameter",
-         {"-5", "0", "1", "1"},
-         BoxKind::Plain,
-         std::string(refusalMessage(OutcomeKind::NegativeOuterDiameter)),
-         {},
-         Dnar},
-        {"inner larger than outer",
-         {"5", "10", "1", "1"},
-         BoxKind::Plain,
-         std::string(refusalMessage(OutcomeKind::InnerLargerThanOuter)),
-         {},
-         {}},
-        {"all empty", {"", "", "", ""}, BoxKind::Error, conversionFailure(), {}, {}},
-        {"overflow goes to the default box",
-         {"1e200", "0", "1", "1"},
-         BoxKind::DefaultError,
-         "Floating point overflow",
-         {},
-         {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Response response = respondToOutcome(calculate(c.inputs, kPoint));
-        ASSERT_EQ(response.box.has_value(), c.box.has_value());
-        if (c.box) {
-            EXPECT_EQ(response.box->kind, *c.box);
-            EXPECT_EQ(response.box->text, c.boxText);
-        }
-        EXPECT_EQ(response.line, c.line);
-        EXPECT_EQ(response.focus, c.focus);
-    }
+// «не» in the first warning, «на» in the other two: each exactly as users know it.
+const EnterCase kEnterCases[] = {
+    {.field = Dnar, .text = "57", .response = movesTo(dvnutr)},
+    {.field = Dnar, .text = "0", .response = movesTo(dvnutr)},
+    {.field = Dnar, .text = "-0", .response = movesTo(dvnutr)},
+    {.field = Dnar, .text = "  -0.0e5 ", .response = movesTo(dvnutr)},
+    {.field = Dnar, .text = "-5", .response = warns(Dnar, "Диаметр не может быть отрицательным!")},
+    {.field = Dnar,
+     .text = "-1e-4000",
+     .response = warns(Dnar, "Диаметр не может быть отрицательным!")},
+    {.field = Dnar, .text = "abc", .response = kRefusesTheText},
+    {.field = Dnar, .text = "", .response = kRefusesTheText},
+    {.field = Dnar, .text = "7,85", .response = kRefusesTheText},
+    {.field = dvnutr, .text = "3", .response = movesTo(L)},
+    {.field = dvnutr,
+     .text = "-5",
+     .response = warns(dvnutr, "Диаметр на может быть отрицательным!")},
+    {.field = dvnutr, .text = "", .response = kRefusesTheText},
+    {.field = L, .text = "1000", .response = movesTo(Gamma)},
+    {.field = L, .text = "-1", .response = warns(L, "Длина на может быть отрицательной!")},
+    {.field = L, .text = "x", .response = kRefusesTheText},
+    {.field = Gamma, .text = "abc", .response = movesTo(Raschet)},
+    {.field = Gamma, .text = "-7.85", .response = movesTo(Raschet)},
+
+    // The separator given is the one read with.
+    {.field = L, .text = "7,85", .separator = kComma, .response = movesTo(Gamma)},
+    {.field = L,
+     .text = "-7,85",
+     .separator = kComma,
+     .response = warns(L, "Длина на может быть отрицательной!")},
+    {.field = L, .text = "7.85", .separator = kComma, .response = kRefusesTheText},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EnterInField, ::testing::ValuesIn(kEnterCases));
+
+struct OutcomeCase {
+    const char* name;
+    CalcOutcome outcome;
+    Response response;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class RespondToOutcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(RespondToOutcome, ListsTheResultOrShowsTheRefusalsBox) {
+    const OutcomeCase& c = GetParam();
+    EXPECT_EQ(respondToOutcome(c.outcome), c.response);
+}
+
+std::string message(OutcomeKind kind) {
+    return std::string(refusalMessage(kind));
+}
+
+const OutcomeCase kOutcomeCases[] = {
+    {.name = "result",
+     .outcome = {OutcomeKind::Result, "Труба 57x3 L=1000 мм Масса 19.966 кг"},
+     .response = {.line = "Труба 57x3 L=1000 мм Масса 19.966 кг", .focus = Sbros}},
+    {.name = "negative outer diameter",
+     .outcome = {OutcomeKind::NegativeOuterDiameter, message(OutcomeKind::NegativeOuterDiameter)},
+     .response = {.box = Response::Box{BoxKind::Plain, message(OutcomeKind::NegativeOuterDiameter)},
+                  .focus = Dnar}},
+    {.name = "inner larger than outer",
+     .outcome = {OutcomeKind::InnerLargerThanOuter, message(OutcomeKind::InnerLargerThanOuter)},
+     .response = {.box =
+                      Response::Box{BoxKind::Plain, message(OutcomeKind::InnerLargerThanOuter)}}},
+    {.name = "conversion failure",
+     .outcome = {OutcomeKind::ConversionFailure, kNotANumber},
+     .response = kRefusesTheText},
+    {.name = "arithmetic overflow",
+     .outcome = {OutcomeKind::ArithmeticOverflow, "Floating point overflow"},
+     .response = {.box = Response::Box{BoxKind::DefaultError, "Floating point overflow"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RespondToOutcome, ::testing::ValuesIn(kOutcomeCases));
 
 }  // namespace
 }  // namespace korvelin::ui

@@ -13,7 +13,7 @@ namespace {
 using enum Control;
 using testing::RecordingView;
 
-constexpr const char* kPipeLine = "Труба 57x3 L=1000 мм Масса 19.966 кг";
+const std::string kPipeLine = "Труба 57x3 L=1000 мм Масса 19.966 кг";
 const std::array<std::string, 4> kFilled = {"57", "3", "1000", "7.85"};
 
 constexpr Modifiers kNone;
@@ -37,24 +37,39 @@ struct Form {
                           "Korvelin"};
 };
 
+// What a key press leads to besides the focus, a box and a selection.
 enum class Effect { None, About, Exit, Result, Reset };
 
 struct KeyCase {
     const char* name;
     Control focused;
-    const char* text;  // the focused field's text; null: as filled
-    Key key;
-    Modifiers modifiers;
-    Control focusAfter;
-    std::optional<BoxKind> box;
-    std::string boxText;
-    Effect effect;
-    bool taken;               // the platform's own handling of the key must not run
+    KeyPress key;
+    const char* text = nullptr;  // the focused field's text; null: as filled
+    // What follows.
+    std::optional<Response::Box> box = std::nullopt;
+    std::optional<Control> focusAfter = std::nullopt;  // none: the focus stays
+    Effect effect = Effect::None;
+    bool taken = false;       // the platform's own handling of the key must not run
     bool selectsAll = false;  // the field the focus lands on has its whole text selected
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name << ": ";
+    PrintTo(c.key, out);
+    *out << " on ";
+    PrintTo(c.focused, out);
+    if (c.text) {
+        *out << " «" << c.text << "»";
+    }
+}
+
 const std::string kNotANumber(refusalMessage(OutcomeKind::ConversionFailure));
-const std::string kNegativeDnar = "Диаметр не может быть отрицательным!";
+
+const Response::Box kRefusesTheText{BoxKind::Error, kNotANumber};
+
+Response::Box warns(std::string_view text) {
+    return {BoxKind::Plain, std::string(text)};
+}
 
 class KeyDown : public ::testing::TestWithParam<KeyCase> {};
 
@@ -68,14 +83,14 @@ TEST_P(KeyDown, RunsTheStagesInOrder) {
     f.view.focused = c.focused;
     const auto fieldsBefore = f.view.fields;
 
-    const bool taken = f.rules.keyDown(c.focused, {c.key, c.modifiers});
+    const bool taken = f.rules.keyDown(c.focused, c.key);
 
     EXPECT_EQ(taken, c.taken);
-    EXPECT_EQ(f.view.focused, c.focusAfter);
+    EXPECT_EQ(f.view.focused, c.focusAfter.value_or(c.focused));
     ASSERT_EQ(f.view.boxes.size(), c.box ? 1u : 0u);
     if (c.box) {
-        EXPECT_EQ(f.view.boxes[0].kind, *c.box);
-        EXPECT_EQ(f.view.boxes[0].text, c.boxText);
+        EXPECT_EQ(f.view.boxes[0].kind, c.box->kind);
+        EXPECT_EQ(f.view.boxes[0].text, c.box->text);
     }
     EXPECT_EQ(f.view.aboutShowings, c.effect == Effect::About ? 1 : 0);
     EXPECT_EQ(f.view.terminations, c.effect == Effect::Exit ? 1 : 0);
@@ -87,243 +102,263 @@ TEST_P(KeyDown, RunsTheStagesInOrder) {
         EXPECT_EQ(f.view.fields, fieldsBefore);
     }
     EXPECT_EQ(f.view.selectedAll,
-              c.selectsAll ? std::vector<Control>{c.focusAfter} : std::vector<Control>{});
+              c.selectsAll ? std::vector<Control>{*c.focusAfter} : std::vector<Control>{});
 }
 
+// Which box and focus each field's text gets is enterInField's table; here, that the field's
+// own handler runs with the field's own text, whatever modifiers are held, and that Enter is
+// taken everywhere.
 const KeyCase kKeyCases[] = {
-    // The Enter chain and its checks; Enter is taken everywhere.
-    {"Dnar57Enter", Dnar, nullptr, Key::Enter, kNone, dvnutr, {}, "", Effect::None, true, true},
-    {"Dnar0Enter", Dnar, "0", Key::Enter, kNone, dvnutr, {}, "", Effect::None, true, true},
-    {"DnarMinus0Enter", Dnar, "-0", Key::Enter, kNone, dvnutr, {}, "", Effect::None, true, true},
-    {"DnarShiftEnter", Dnar, nullptr, Key::Enter, kShift, dvnutr, {}, "", Effect::None, true, true},
-    {"DnarAltEnter", Dnar, nullptr, Key::Enter, kAlt, dvnutr, {}, "", Effect::None, true, true},
-    {"DnarAbcEnter", Dnar, "abc", Key::Enter, kNone, Dnar, BoxKind::Error, kNotANumber,
-     Effect::None, true},
-    {"DnarMinus5Enter", Dnar, "-5", Key::Enter, kNone, Dnar, BoxKind::Plain, kNegativeDnar,
-     Effect::None, true},
-    {"DnarMinus5CtrlEnter", Dnar, "-5", Key::Enter, kCtrl, Dnar, BoxKind::Plain, kNegativeDnar,
-     Effect::None, true},
-    {"dvnutr3Enter", dvnutr, nullptr, Key::Enter, kNone, L, {}, "", Effect::None, true, true},
-    {"dvnutrMinus5Enter", dvnutr, "-5", Key::Enter, kNone, dvnutr, BoxKind::Plain,
-     "Диаметр на может быть отрицательным!", Effect::None, true},
-    {"dvnutrEmptyEnter", dvnutr, "", Key::Enter, kNone, dvnutr, BoxKind::Error, kNotANumber,
-     Effect::None, true},
-    {"L1000Enter", L, nullptr, Key::Enter, kNone, Gamma, {}, "", Effect::None, true, true},
-    {"LMinus1Enter", L, "-1", Key::Enter, kNone, L, BoxKind::Plain,
-     "Длина на может быть отрицательной!", Effect::None, true},
-    {"GammaAbcEnterNoCheck", Gamma, "abc", Key::Enter, kNone, Raschet, {}, "", Effect::None, true},
+    // The field handlers.
+    {.name = "DnarEnterMovesOn",
+     .focused = Dnar,
+     .key = {Key::Enter, kNone},
+     .focusAfter = dvnutr,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "DnarShiftEnterMovesOn",
+     .focused = Dnar,
+     .key = {Key::Enter, kShift},
+     .focusAfter = dvnutr,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "DnarAltEnterMovesOn",
+     .focused = Dnar,
+     .key = {Key::Enter, kAlt},
+     .focusAfter = dvnutr,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "DnarAbcEnterRefuses",
+     .focused = Dnar,
+     .key = {Key::Enter, kNone},
+     .text = "abc",
+     .box = kRefusesTheText,
+     .taken = true},
+    {.name = "DnarMinus5CtrlEnterWarns",
+     .focused = Dnar,
+     .key = {Key::Enter, kCtrl},
+     .text = "-5",
+     .box = warns("Диаметр не может быть отрицательным!"),
+     .focusAfter = Dnar,
+     .taken = true},
+    {.name = "dvnutrMinus5EnterWarns",
+     .focused = dvnutr,
+     .key = {Key::Enter, kNone},
+     .text = "-5",
+     .box = warns("Диаметр на может быть отрицательным!"),
+     .focusAfter = dvnutr,
+     .taken = true},
+    {.name = "GammaAbcEnterMovesOnUnchecked",
+     .focused = Gamma,
+     .key = {Key::Enter, kNone},
+     .text = "abc",
+     .focusAfter = Raschet,
+     .taken = true},
 
     // Enter on a button runs it at key-down, with no modifier only.
-    {"RaschetEnter", Raschet, nullptr, Key::Enter, kNone, Sbros, {}, "", Effect::Result, true},
-    {"RaschetShiftEnter",
-     Raschet,
-     nullptr,
-     Key::Enter,
-     kShift,
-     Raschet,
-     {},
-     "",
-     Effect::None,
-     true},
-    {"RaschetCtrlEnter", Raschet, nullptr, Key::Enter, kCtrl, Raschet, {}, "", Effect::None, true},
-    {"SbrosEnterResets",
-     Sbros,
-     nullptr,
-     Key::Enter,
-     kNone,
-     Dnar,
-     {},
-     "",
-     Effect::Reset,
-     true,
-     true},
-    {"SbrosShiftEnterOnlyLeadsBack",
-     Sbros,
-     nullptr,
-     Key::Enter,
-     kShift,
-     Dnar,
-     {},
-     "",
-     Effect::None,
-     true,
-     true},
-    {"SbrosCtrlEnter", Sbros, nullptr, Key::Enter, kCtrl, Dnar, {}, "", Effect::None, true, true},
-    {"SbrosAltGrEnter", Sbros, nullptr, Key::Enter, kAltGr, Dnar, {}, "", Effect::None, true, true},
-    {"VyhodEnter", Vyhod, nullptr, Key::Enter, kNone, Vyhod, {}, "", Effect::Exit, true},
-    {"VyhodCtrlEnter", Vyhod, nullptr, Key::Enter, kCtrl, Vyhod, {}, "", Effect::None, true},
-    {"Resultat1Enter",
-     Resultat1,
-     nullptr,
-     Key::Enter,
-     kNone,
-     Resultat1,
-     {},
-     "",
-     Effect::None,
-     true},
+    {.name = "RaschetEnterCalculates",
+     .focused = Raschet,
+     .key = {Key::Enter, kNone},
+     .focusAfter = Sbros,
+     .effect = Effect::Result,
+     .taken = true},
+    {.name = "RaschetShiftEnter", .focused = Raschet, .key = {Key::Enter, kShift}, .taken = true},
+    {.name = "RaschetCtrlEnter", .focused = Raschet, .key = {Key::Enter, kCtrl}, .taken = true},
+    {.name = "SbrosEnterResets",
+     .focused = Sbros,
+     .key = {Key::Enter, kNone},
+     .focusAfter = Dnar,
+     .effect = Effect::Reset,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "SbrosShiftEnterOnlyLeadsBack",
+     .focused = Sbros,
+     .key = {Key::Enter, kShift},
+     .focusAfter = Dnar,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "SbrosCtrlEnterOnlyLeadsBack",
+     .focused = Sbros,
+     .key = {Key::Enter, kCtrl},
+     .focusAfter = Dnar,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "SbrosAltGrEnterOnlyLeadsBack",
+     .focused = Sbros,
+     .key = {Key::Enter, kAltGr},
+     .focusAfter = Dnar,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "VyhodEnterExits",
+     .focused = Vyhod,
+     .key = {Key::Enter, kNone},
+     .effect = Effect::Exit,
+     .taken = true},
+    {.name = "VyhodCtrlEnter", .focused = Vyhod, .key = {Key::Enter, kCtrl}, .taken = true},
+    {.name = "Resultat1Enter", .focused = Resultat1, .key = {Key::Enter, kNone}, .taken = true},
 
-    // Tab order, wrapping round, never checking.
-    {"DnarTabNoCheck", Dnar, "-5", Key::Tab, kNone, dvnutr, {}, "", Effect::None, true, true},
-    {"GammaTab", Gamma, nullptr, Key::Tab, kNone, Raschet, {}, "", Effect::None, true},
-    {"VyhodTab", Vyhod, nullptr, Key::Tab, kNone, Resultat1, {}, "", Effect::None, true},
-    {"Resultat1TabWraps",
-     Resultat1,
-     nullptr,
-     Key::Tab,
-     kNone,
-     Dnar,
-     {},
-     "",
-     Effect::None,
-     true,
-     true},
-    {"DnarShiftTabWraps", Dnar, nullptr, Key::Tab, kShift, Resultat1, {}, "", Effect::None, true},
-    {"RaschetShiftTab",
-     Raschet,
-     nullptr,
-     Key::Tab,
-     kShift,
-     Gamma,
-     {},
-     "",
-     Effect::None,
-     true,
-     true},
-    {"DnarCtrlTabIsNotADialogKey",
-     Dnar,
-     nullptr,
-     Key::Tab,
-     kCtrl,
-     Dnar,
-     {},
-     "",
-     Effect::None,
-     false},
-    {"DnarAltTabIsNotADialogKey", Dnar, nullptr, Key::Tab, kAlt, Dnar, {}, "", Effect::None, false},
+    // Tab and Shift+Tab along the tab order (TabOrder below), never checking; with Ctrl or Alt
+    // it is not a dialog key.
+    {.name = "DnarTabDoesNotCheck",
+     .focused = Dnar,
+     .key = {Key::Tab, kNone},
+     .text = "-5",
+     .focusAfter = dvnutr,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "RaschetShiftTabSelectsTheField",
+     .focused = Raschet,
+     .key = {Key::Tab, kShift},
+     .focusAfter = Gamma,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "DnarCtrlTab", .focused = Dnar, .key = {Key::Tab, kCtrl}},
+    {.name = "DnarAltTab", .focused = Dnar, .key = {Key::Tab, kAlt}},
 
     // Arrows move the focus from a button only.
-    {"RaschetRight", Raschet, nullptr, Key::Right, kNone, Sbros, {}, "", Effect::None, true},
-    {"RaschetDown", Raschet, nullptr, Key::Down, kNone, Sbros, {}, "", Effect::None, true},
-    {"RaschetLeft", Raschet, nullptr, Key::Left, kNone, Gamma, {}, "", Effect::None, true, true},
-    {"SbrosUp", Sbros, nullptr, Key::Up, kNone, Raschet, {}, "", Effect::None, true},
-    {"VyhodRight", Vyhod, nullptr, Key::Right, kNone, Resultat1, {}, "", Effect::None, true},
-    {"DnarDownStays", Dnar, nullptr, Key::Down, kNone, Dnar, {}, "", Effect::None, false},
-    {"GammaUpStays", Gamma, nullptr, Key::Up, kNone, Gamma, {}, "", Effect::None, false},
-    {"Resultat1DownStays",
-     Resultat1,
-     nullptr,
-     Key::Down,
-     kNone,
-     Resultat1,
-     {},
-     "",
-     Effect::None,
-     false},
-    {"RaschetAltRightStays",
-     Raschet,
-     nullptr,
-     Key::Right,
-     kAlt,
-     Raschet,
-     {},
-     "",
-     Effect::None,
-     false},
+    {.name = "RaschetRight",
+     .focused = Raschet,
+     .key = {Key::Right, kNone},
+     .focusAfter = Sbros,
+     .taken = true},
+    {.name = "RaschetDown",
+     .focused = Raschet,
+     .key = {Key::Down, kNone},
+     .focusAfter = Sbros,
+     .taken = true},
+    {.name = "RaschetLeft",
+     .focused = Raschet,
+     .key = {Key::Left, kNone},
+     .focusAfter = Gamma,
+     .taken = true,
+     .selectsAll = true},
+    {.name = "SbrosUp",
+     .focused = Sbros,
+     .key = {Key::Up, kNone},
+     .focusAfter = Raschet,
+     .taken = true},
+    {.name = "VyhodRight",
+     .focused = Vyhod,
+     .key = {Key::Right, kNone},
+     .focusAfter = Resultat1,
+     .taken = true},
+    {.name = "DnarDown", .focused = Dnar, .key = {Key::Down, kNone}},
+    {.name = "GammaUp", .focused = Gamma, .key = {Key::Up, kNone}},
+    {.name = "Resultat1Down", .focused = Resultat1, .key = {Key::Down, kNone}},
+    {.name = "RaschetAltRight", .focused = Raschet, .key = {Key::Right, kAlt}},
 
     // F1 with any modifiers, from any control; it is not taken.
-    {"DnarF1", Dnar, nullptr, Key::F1, kNone, Dnar, {}, "", Effect::About, false},
-    {"RaschetF1", Raschet, nullptr, Key::F1, kNone, Raschet, {}, "", Effect::About, false},
-    {"SbrosShiftF1", Sbros, nullptr, Key::F1, kShift, Sbros, {}, "", Effect::About, false},
-    {"Resultat1CtrlAltF1",
-     Resultat1,
-     nullptr,
-     Key::F1,
-     kCtrlAlt,
-     Resultat1,
-     {},
-     "",
-     Effect::About,
-     false},
-    {"GammaAltGrF1", Gamma, nullptr, Key::F1, kAltGr, Gamma, {}, "", Effect::About, false},
+    {.name = "DnarF1", .focused = Dnar, .key = {Key::F1, kNone}, .effect = Effect::About},
+    {.name = "RaschetF1", .focused = Raschet, .key = {Key::F1, kNone}, .effect = Effect::About},
+    {.name = "SbrosShiftF1", .focused = Sbros, .key = {Key::F1, kShift}, .effect = Effect::About},
+    {.name = "Resultat1CtrlAltF1",
+     .focused = Resultat1,
+     .key = {Key::F1, kCtrlAlt},
+     .effect = Effect::About},
+    {.name = "GammaAltGrF1", .focused = Gamma, .key = {Key::F1, kAltGr}, .effect = Effect::About},
 
     // Ctrl+Q with Ctrl alone.
-    {"DnarCtrlQ", Dnar, nullptr, Key::Q, kCtrl, Dnar, {}, "", Effect::Exit, false},
-    {"RaschetCtrlQ", Raschet, nullptr, Key::Q, kCtrl, Raschet, {}, "", Effect::Exit, false},
-    {"Resultat1CtrlQ", Resultat1, nullptr, Key::Q, kCtrl, Resultat1, {}, "", Effect::Exit, false},
-    {"DnarCtrlShiftQ", Dnar, nullptr, Key::Q, kCtrlShift, Dnar, {}, "", Effect::None, false},
-    {"RaschetCtrlAltQ", Raschet, nullptr, Key::Q, kCtrlAlt, Raschet, {}, "", Effect::None, false},
-    {"RaschetCtrlAltGrQ",
-     Raschet,
-     nullptr,
-     Key::Q,
-     kCtrlAltGr,
-     Raschet,
-     {},
-     "",
-     Effect::None,
-     false},
-    {"DnarQAlone", Dnar, nullptr, Key::Q, kNone, Dnar, {}, "", Effect::None, false},
-    {"DnarCtrlOther", Dnar, nullptr, Key::Other, kCtrl, Dnar, {}, "", Effect::None, false},
+    {.name = "DnarCtrlQ", .focused = Dnar, .key = {Key::Q, kCtrl}, .effect = Effect::Exit},
+    {.name = "RaschetCtrlQ", .focused = Raschet, .key = {Key::Q, kCtrl}, .effect = Effect::Exit},
+    {.name = "Resultat1CtrlQ",
+     .focused = Resultat1,
+     .key = {Key::Q, kCtrl},
+     .effect = Effect::Exit},
+    {.name = "DnarCtrlShiftQ", .focused = Dnar, .key = {Key::Q, kCtrlShift}},
+    {.name = "RaschetCtrlAltQ", .focused = Raschet, .key = {Key::Q, kCtrlAlt}},
+    {.name = "RaschetCtrlAltGrQ", .focused = Raschet, .key = {Key::Q, kCtrlAltGr}},
+    {.name = "DnarQAlone", .focused = Dnar, .key = {Key::Q, kNone}},
+    {.name = "DnarCtrlOther", .focused = Dnar, .key = {Key::Other, kCtrl}},
 
     // Escape does nothing anywhere, and nothing else sees it.
-    {"DnarEscape", Dnar, nullptr, Key::Escape, kNone, Dnar, {}, "", Effect::None, true},
-    {"SbrosEscape", Sbros, nullptr, Key::Escape, kNone, Sbros, {}, "", Effect::None, true},
-    {"Resultat1Escape",
-     Resultat1,
-     nullptr,
-     Key::Escape,
-     kNone,
-     Resultat1,
-     {},
-     "",
-     Effect::None,
-     true},
+    {.name = "DnarEscape", .focused = Dnar, .key = {Key::Escape, kNone}, .taken = true},
+    {.name = "SbrosEscape", .focused = Sbros, .key = {Key::Escape, kNone}, .taken = true},
+    {.name = "Resultat1Escape", .focused = Resultat1, .key = {Key::Escape, kNone}, .taken = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, KeyDown, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Which box and focus each outcome gets is respondToOutcome's table; here, that the window
-// carries it out: the line listed, the box shown as the title gives it, the focus moved.
-TEST(MainWindowRules, ClickingCalculateCarriesOutTheOutcome) {
-    const struct {
-        const char* name;
-        std::array<std::string, 4> inputs;
-        std::optional<BoxKind> box;
-        std::string text;
-        Control focus;
-    } cases[] = {
-        {"pipe", kFilled, {}, kPipeLine, Sbros},
-        {"negative outer diameter",
-         {"-5", "0", "1", "1"},
-         BoxKind::Plain,
-         std::string(refusalMessage(OutcomeKind::NegativeOuterDiameter)),
-         Dnar},
-        {"overflow",
-         {"1e200", "0", "1", "1"},
-         BoxKind::DefaultError,
-         "Floating point overflow",
-         Raschet},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+TEST(TabOrder, TabGoesThroughTheControlsAsDesignedAndShiftTabBackBothWrappingRound) {
+    const Control designed[] = {Dnar, dvnutr, L, Gamma, Raschet, Sbros, Vyhod, Resultat1};
+    for (std::size_t i = 0; i < std::size(designed); ++i) {
+        const Control from = designed[i];
+        const Control next = designed[(i + 1) % std::size(designed)];
         Form f;
-        f.view.fields = c.inputs;
-        f.view.focused = Raschet;
-        f.rules.buttonClicked(Raschet);
-        EXPECT_EQ(f.view.focused, c.focus);
-        EXPECT_EQ(f.view.fields, c.inputs);
-        if (c.box) {
-            ASSERT_EQ(f.view.boxes.size(), 1u);
-            EXPECT_EQ(f.view.boxes[0], messageBox(*c.box, c.text, "Korvelin"));
-            EXPECT_TRUE(f.view.results.empty());
-        } else {
-            EXPECT_TRUE(f.view.boxes.empty());
-            EXPECT_EQ(f.view.results, std::vector<std::string>{c.text});
-        }
+        f.view.focused = from;
+        EXPECT_TRUE(f.rules.keyDown(from, {Key::Tab, kNone}));
+        EXPECT_EQ(f.view.focused, next) << "Tab from " << controlName(from);
+        EXPECT_TRUE(f.rules.keyDown(next, {Key::Tab, kShift}));
+        EXPECT_EQ(f.view.focused, from) << "Shift+Tab from " << controlName(next);
     }
 }
+
+// Which box and focus each outcome gets is respondToOutcome's table; here, that the window reads
+// the four fields in order and carries the outcome out: the line listed, the box shown with the
+// title as the window has it, the focus moved or left.
+struct CalculateCase {
+    const char* name;
+    std::array<std::string, 4> inputs;
+    std::optional<BoxDescription> box = std::nullopt;
+    std::vector<std::string> results = {};
+    Control focusAfter;
+};
+
+void PrintTo(const CalculateCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClickingCalculate : public ::testing::TestWithParam<CalculateCase> {};
+
+TEST_P(ClickingCalculate, CarriesOutTheOutcome) {
+    const CalculateCase& c = GetParam();
+    Form f;
+    f.view.fields = c.inputs;
+    f.view.focused = Raschet;
+
+    f.rules.buttonClicked(Raschet);
+
+    EXPECT_EQ(f.view.focused, c.focusAfter);
+    EXPECT_EQ(f.view.fields, c.inputs);
+    EXPECT_EQ(f.view.results, c.results);
+    ASSERT_EQ(f.view.boxes.size(), c.box ? 1u : 0u);
+    if (c.box) {
+        EXPECT_EQ(f.view.boxes[0], *c.box);
+    }
+}
+
+const CalculateCase kCalculateCases[] = {
+    {.name = "a result is listed", .inputs = kFilled, .results = {kPipeLine}, .focusAfter = Sbros},
+    {.name = "a negative outer diameter warns and leads to it",
+     .inputs = {"-5", "0", "1", "1"},
+     .box = BoxDescription{.kind = BoxKind::Plain,
+                           .caption = "Korvelin",
+                           .text = std::string(refusalMessage(OutcomeKind::NegativeOuterDiameter))},
+     .focusAfter = Dnar},
+    {.name = "all fields empty refuse the text where the focus is",
+     .inputs = {"", "", "", ""},
+     .box = BoxDescription{.kind = BoxKind::Error,
+                           .caption = "Error",
+                           .text = kNotANumber,
+                           .icon = BoxIcon::Error},
+     .focusAfter = Raschet},
+    {.name = "an overflow goes to the default error box",
+     .inputs = {"1e200", "0", "1", "1"},
+     .box = BoxDescription{.kind = BoxKind::DefaultError,
+                           .caption = "Korvelin",
+                           .text = "Floating point overflow.",
+                           .icon = BoxIcon::Stop,
+                           .sound = true},
+     .focusAfter = Raschet},
+    {.name = "the fields are read in their order",
+     .inputs = {"3", "57", "1000", "7.85"},
+     .box = BoxDescription{.kind = BoxKind::Plain,
+                           .caption = "Korvelin",
+                           .text = std::string(refusalMessage(OutcomeKind::InnerLargerThanOuter))},
+     .focusAfter = Raschet},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ClickingCalculate, ::testing::ValuesIn(kCalculateCases));
 
 TEST(MainWindowRules, FocusMovedByAHandlerSelectsTheFieldOnlyWhenItMoves) {
     Form f;
@@ -382,19 +417,96 @@ TEST(MainWindowRules, ExitAndAboutFromTheirButtonAndMenuItems) {
     EXPECT_EQ(f.view.fields, kFilled);
 }
 
-TEST(MainWindowRules, AnErrorEscapingAHandlerGoesToTheDefaultBoxAndTheWindowCarriesOn) {
+TEST(MainWindowRules, TheBoxOrTheLineComesBeforeTheFocusMoves) {
     Form f;
-    f.view.onShowAbout = [] { throw std::runtime_error("boom"); };
-    f.rules.menuItemChosen(MenuItem::Oprog1);
-    f.rules.keyDown(Raschet, {Key::F1, kNone});
-    ASSERT_EQ(f.view.boxes.size(), 2u);
-    EXPECT_EQ(f.view.boxes[0], messageBox(BoxKind::DefaultError, "boom", "Korvelin"));
-    EXPECT_EQ(f.view.boxes[1].text, "boom.");
+    f.view.fields = {"-5", "0", "1", "1"};
+    f.view.log.clear();
+    f.rules.buttonClicked(Raschet);
+    EXPECT_EQ(f.view.log, (std::vector<std::string>{"box", "focus Dnar"}));
 
+    f.view.fields = kFilled;
+    f.view.log.clear();
+    f.rules.buttonClicked(Raschet);
+    EXPECT_EQ(f.view.log, (std::vector<std::string>{"list " + kPipeLine, "focus Sbros"}));
+}
+
+// Each way into a handler, with the view failing inside it.
+struct EscapeCase {
+    const char* name;
+    void (*fail)(RecordingView&);
+    void (*act)(MainWindowRules&);
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void failShowingAbout(RecordingView& view) {
+    view.onShowAbout = [] { throw std::runtime_error("boom"); };
+}
+
+void failReadingAField(RecordingView& view) {
+    view.onFieldText = [] { throw std::runtime_error("boom"); };
+}
+
+void failClearingTheList(RecordingView& view) {
+    view.onClearResults = [] { throw std::runtime_error("boom"); };
+}
+
+const EscapeCase kEscapeCases[] = {
+    {.name = "About chosen",
+     .fail = failShowingAbout,
+     .act = [](MainWindowRules& rules) { rules.menuItemChosen(MenuItem::Oprog1); }},
+    {.name = "F1",
+     .fail = failShowingAbout,
+     .act =
+         [](MainWindowRules& rules) {
+             rules.keyDown(Raschet, {Key::F1, kNone});
+         }},
+    {.name = "Calculate clicked",
+     .fail = failReadingAField,
+     .act = [](MainWindowRules& rules) { rules.buttonClicked(Raschet); }},
+    {.name = "Enter on Calculate",
+     .fail = failReadingAField,
+     .act =
+         [](MainWindowRules& rules) {
+             rules.keyDown(Raschet, {Key::Enter, kNone});
+         }},
+    {.name = "Enter in a field",
+     .fail = failReadingAField,
+     .act =
+         [](MainWindowRules& rules) {
+             rules.keyDown(Dnar, {Key::Enter, kNone});
+         }},
+    {.name = "Reset clicked",
+     .fail = failClearingTheList,
+     .act = [](MainWindowRules& rules) { rules.buttonClicked(Sbros); }},
+};
+
+class AnErrorEscapingAHandler : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(AnErrorEscapingAHandler, GoesToTheDefaultBoxAndTheWindowCarriesOn) {
+    const EscapeCase& c = GetParam();
+    Form f;
+    f.view.fields = kFilled;
+    c.fail(f.view);
+
+    c.act(f.rules);
+
+    ASSERT_EQ(f.view.boxes.size(), 1u);
+    EXPECT_EQ(f.view.boxes[0], (BoxDescription{.kind = BoxKind::DefaultError,
+                                               .caption = "Korvelin",
+                                               .text = "boom.",
+                                               .icon = BoxIcon::Stop,
+                                               .sound = true}));
+
+    f.view = RecordingView{};
     f.view.fields = kFilled;
     f.rules.buttonClicked(Raschet);
     EXPECT_EQ(f.view.results, std::vector<std::string>{kPipeLine});
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, AnErrorEscapingAHandler, ::testing::ValuesIn(kEscapeCases));
 
 TEST(MainWindowRules, TheSeparatorIsReadAtStartAndAgainOnEachSettingsChange) {
     Form f;
@@ -410,7 +522,6 @@ TEST(MainWindowRules, TheSeparatorIsReadAtStartAndAgainOnEachSettingsChange) {
 
     f.rules.settingsChanged();
     EXPECT_EQ(f.separatorReads, 2);
-    EXPECT_EQ(f.rules.decimalSeparator(), f.separator);
     f.view.fields = {"57,5", "3", "1000", "7,85"};
     f.rules.buttonClicked(Raschet);
     EXPECT_EQ(f.view.results, std::vector<std::string>{"Труба 57,5x3 L=1000 мм Масса 20,318 кг"});

@@ -3,24 +3,12 @@
 
 #include <array>
 #include <functional>
-#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "main_window_rules.h"
-
-namespace korvelin::ui {
-
-inline void PrintTo(Control control, std::ostream* out) {
-    *out << controlName(control);
-}
-
-inline void PrintTo(BoxKind kind, std::ostream* out) {
-    constexpr const char* names[] = {"Plain", "Error", "DefaultError"};
-    *out << names[static_cast<int>(kind)];
-}
-
-}  // namespace korvelin::ui
+#include "printing.h"
 
 namespace korvelin::ui::testing {
 
@@ -31,15 +19,24 @@ class RecordingView : public FormView {
     std::vector<std::string> results;
     std::vector<BoxDescription> boxes;
     std::vector<Control> selectedAll;
-    // Every change in the order it was made: "clear Resultat1", "clear Dnar", "focus Dnar", ...
+    // Every change in the order it was made: "clear Resultat1", "clear Dnar", "focus Dnar",
+    // "list <line>", "box".
     std::vector<std::string> log;
     int aboutShowings = 0;
     int terminations = 0;
+    // Run inside the calls of the same name, to fail there.
     std::function<void()> onShowAbout;
+    std::function<void()> onFieldText;
+    std::function<void()> onClearResults;
 
     std::string& field(Control control) { return fields[fieldIndex(control)]; }
 
-    std::string fieldText(Control field) const override { return fields[fieldIndex(field)]; }
+    std::string fieldText(Control field) const override {
+        if (onFieldText) {
+            onFieldText();
+        }
+        return fields[fieldIndex(field)];
+    }
     void clearField(Control field) override {
         fields[fieldIndex(field)].clear();
         log.push_back("clear " + std::string(controlName(field)));
@@ -50,8 +47,14 @@ class RecordingView : public FormView {
         log.push_back("focus " + std::string(controlName(control)));
     }
     void selectAll(Control field) override { selectedAll.push_back(field); }
-    void appendResultLine(std::string_view line) override { results.emplace_back(line); }
+    void appendResultLine(std::string_view line) override {
+        results.emplace_back(line);
+        log.push_back("list " + std::string(line));
+    }
     void clearResults() override {
+        if (onClearResults) {
+            onClearResults();
+        }
         results.clear();
         log.push_back("clear Resultat1");
     }

@@ -1,0 +1,79 @@
+// How the window rules' values read in a failing test: by their names, not as bytes.
+#pragma once
+
+#include <ostream>
+#include <string_view>
+
+#include "about_box_rules.h"
+#include "boxes.h"
+#include "controls.h"
+#include "entry_rules.h"
+#include "keys.h"
+
+namespace korvelin::ui {
+
+inline void PrintTo(Control control, std::ostream* out) {
+    *out << controlName(control);
+}
+
+inline void PrintTo(BoxKind kind, std::ostream* out) {
+    constexpr std::string_view names[] = {"Plain", "Error", "DefaultError"};
+    *out << names[static_cast<int>(kind)];
+}
+
+inline void PrintTo(BoxIcon icon, std::ostream* out) {
+    constexpr std::string_view names[] = {"None", "Error", "Stop"};
+    *out << names[static_cast<int>(icon)];
+}
+
+inline void PrintTo(const BoxDescription& box, std::ostream* out) {
+    *out << "{";
+    PrintTo(box.kind, out);
+    *out << " box, caption «" << box.caption << "», text «" << box.text << "», icon ";
+    PrintTo(box.icon, out);
+    *out << (box.sound ? ", sound" : ", silent") << "}";
+}
+
+inline void PrintTo(Key key, std::ostream* out) {
+    constexpr std::string_view names[] = {"Enter", "Tab",  "Escape", "Left", "Right",
+                                          "Up",    "Down", "F1",     "Q",    "Other"};
+    *out << names[static_cast<int>(key)];
+}
+
+inline void PrintTo(const Modifiers& modifiers, std::ostream* out) {
+    *out << (modifiers.ctrl ? "Ctrl+" : "") << (modifiers.shift ? "Shift+" : "")
+         << (modifiers.alt ? "Alt+" : "") << (modifiers.altGr ? "AltGr+" : "");
+}
+
+inline void PrintTo(const KeyPress& key, std::ostream* out) {
+    PrintTo(key.modifiers, out);
+    PrintTo(key.key, out);
+}
+
+inline void PrintTo(const Response& response, std::ostream* out) {
+    *out << "{box ";
+    if (response.box) {
+        PrintTo(response.box->kind, out);
+        *out << " «" << response.box->text << "»";
+    } else {
+        *out << "none";
+    }
+    *out << ", line " << (response.line ? "«" + *response.line + "»" : "none") << ", focus ";
+    if (response.focus) {
+        PrintTo(*response.focus, out);
+    } else {
+        *out << "stays";
+    }
+    *out << "}";
+}
+
+inline void PrintTo(AboutControl control, std::ostream* out) {
+    *out << (control == AboutControl::Memo1 ? "Memo1" : "OKButton");
+}
+
+inline void PrintTo(AboutKeyAction action, std::ostream* out) {
+    constexpr std::string_view names[] = {"PassOn", "Ignore", "Accept", "Reject"};
+    *out << names[static_cast<int>(action)];
+}
+
+}  // namespace korvelin::ui
