@@ -41,9 +41,8 @@ std::optional<Control> enterChainTarget(Control from) {
             return Control::Gamma;
         case Control::Gamma:
             return Control::Raschet;
-        case Control::Sbros:
-            return Control::Dnar;
         case Control::Raschet:
+        case Control::Sbros:
         case Control::Vyhod:
         case Control::Resultat1:
             return std::nullopt;

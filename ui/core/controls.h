@@ -28,9 +28,9 @@ bool isButton(Control control);
 // The control `steps` places further along the tab order (negative: back), wrapping round.
 Control alongTabOrder(Control from, int steps);
 
-// Where Enter sends the focus when it leaves the control through the Enter chain; none for the
-// controls where Enter runs a command (Raschet, Vyhod) or does nothing (Resultat1). Enter on
-// Sbros without a modifier runs Reset instead, but with one it only leads back to Dnar.
+// Where Enter sends the focus from a field whose value passed its check: the next field, and
+// from Gamma the Calculate button. None for the buttons and the results list: the window's own
+// key handling decides what Enter does there.
 std::optional<Control> enterChainTarget(Control from);
 
 // The designer name, as the form descriptions carry it.

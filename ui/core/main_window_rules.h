@@ -60,9 +60,6 @@ class MainWindowRules {
     // returns now.
     void settingsChanged();
 
-    DecimalSeparator decimalSeparator() const { return separator_; }
-    const std::string& applicationTitle() const { return title_; }
-
     // Shows the default error box for an error that escaped a handler.
     void reportEscapedError(const std::exception_ptr& error);
 
