@@ -1,10 +1,11 @@
 #include "eighteen_digits.h"
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <string_view>
 
+#include "bit_cast.h"
+#include "nearest_even.h"
 #include "wide_integer.h"
 
 namespace korvelin::detail {
@@ -57,20 +58,15 @@ bool scaledAndRounded(std::uint64_t m, int k, int shift, std::uint64_t& out) {
         return false;
     }
     // The kept part, and the dropped bits with the first of them on top.
-    std::uint64_t kept = (product.low >> drop) | (product.high << (64 - drop));
-    const std::uint64_t rest = product.low << (64 - drop);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
-    if (rest > kHalf || (rest == kHalf && (kept & 1) != 0)) {
-        ++kept;
-    }
-    out = kept;
+    const std::uint64_t kept = (product.low >> drop) | (product.high << (64 - drop));
+    out = kept + roundsUp(kept, product.low << (64 - drop));
     return true;
 }
 
 }  // namespace
 
 EighteenDigits eighteenDigits(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = bitCast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     if (biased == 0) {

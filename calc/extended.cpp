@@ -1,18 +1,21 @@
-#include "extended.h"
-
 #include <bit>
 #include <utility>
 
+#include "bit_cast.h"
+#include "extended_arithmetic.h"
+#include "nearest_even.h"
 #include "wide_integer.h"
 
 namespace korvelin {
 
 namespace {
 
+using detail::bitCast;
+using detail::kHalf;
+using detail::kLeadingBit;
+using detail::roundsUp;
 using detail::Wide;
 
-constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kHalf = kLeadingBit;  // in a word of bits below the last kept one
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 constexpr int kBias = Extended::kExponentBias;
 constexpr int kInfinityExponent = Extended::kMaxBiasedExponent;
@@ -46,10 +49,31 @@ Extended quieted(Extended nan) {
                               nan.significand() | kQuietBit);
 }
 
-// Of two operands at least one of which is a NaN, the NaN that the result carries on: the one
-// with the larger significand when both are.
+// Encodings that no operation makes have a leading bit at odds with their exponent. Those with
+// a nonzero exponent and no leading bit (unnormals, pseudo-infinities, pseudo-NaNs) the x87
+// unit refuses as operands: the operation is invalid and gives the default NaN.
+bool isUnsupported(Extended x) {
+    return x.biasedExponent() != 0 && (x.significand() & kLeadingBit) == 0;
+}
+
+// An operand as the x87 unit takes it where it is supported: a pseudo-denormal (exponent 0 with
+// the leading bit) by its value, which the encoding with exponent 1 holds.
+Extended byValue(Extended x) {
+    if (x.biasedExponent() == 0 && (x.significand() & kLeadingBit) != 0) {
+        return Extended::fromBits(x.isNegative(), 1, x.significand());
+    }
+    return x;
+}
+
+// Of two operands at least one of which is a NaN, the NaN that the result carries on, as the
+// x87 unit chooses it: of a quiet and a signalling one the quiet one, as it is; of two of a
+// kind the one with the larger significand, quieted.
 Extended propagatedNaN(Extended a, Extended b) {
     if (a.isNaN() && b.isNaN()) {
+        const bool aQuiet = (a.significand() & kQuietBit) != 0;
+        if (aQuiet != ((b.significand() & kQuietBit) != 0)) {
+            return aQuiet ? a : b;
+        }
         const std::uint64_t aPayload = a.significand() | kQuietBit;
         const std::uint64_t bPayload = b.significand() | kQuietBit;
         if (aPayload != bPayload) {
@@ -92,8 +116,7 @@ Extended roundAndPack(bool negative, int exponent, Wide bits) {
         exponent = 0;
     }
     std::uint64_t significand = bits.high;
-    const bool roundUp = bits.low > kHalf || (bits.low == kHalf && (significand & 1) != 0);
-    if (roundUp) {
+    if (roundsUp(significand, bits.low)) {
         ++significand;
         if (significand == 0) {
             significand = kLeadingBit;
@@ -153,8 +176,10 @@ Extended subtractMagnitudes(Unpacked a, Unpacked b) {
     return roundAndPack(a.negative, exponent, difference);
 }
 
-// x + y where y's sign has already been chosen (flipped for a subtraction).
+// x + y where y's sign has already been chosen (flipped for a subtraction), both supported.
 Extended addSigned(Extended x, Extended y) {
+    x = byValue(x);
+    y = byValue(y);
     if (x.isNaN() || y.isNaN()) {
         return propagatedNaN(x, y);
     }
@@ -186,10 +211,7 @@ std::uint64_t roundToDoubleBits(const Unpacked& x) {
     // 53 bits are kept for a normal double, fewer below its range.
     const int dropped = exponent >= 1 ? 11 : 12 - exponent;
     const Wide split = shiftRightSticky({x.significand, 0}, dropped);
-    std::uint64_t mantissa = split.high;
-    if (split.low > kHalf || (split.low == kHalf && (mantissa & 1) != 0)) {
-        ++mantissa;
-    }
+    const std::uint64_t mantissa = split.high + roundsUp(split.high, split.low);
     // The hidden bit adds one to the exponent field, and so does a rounding carry into it,
     // which from the largest exponent gives exactly the infinity's bits.
     return exponent >= 1 ? (static_cast<std::uint64_t>(exponent - 1) << 52) + mantissa : mantissa;
@@ -197,98 +219,105 @@ std::uint64_t roundToDoubleBits(const Unpacked& x) {
 
 }  // namespace
 
-Extended Extended::timesTenPlusInGeneral(unsigned digit) const {
-    if (isZero()) {
-        return fromUnsigned(digit);
+namespace detail {
+
+Extended timesTenPlusInGeneral(Extended x, unsigned digit) {
+    if (x.isZero()) {
+        return Extended::fromUnsigned(digit);
     }
-    // A whole number is normal. The product takes 67 or 68 bits; its top 64 are rounded to
-    // nearest, ties to even, as a multiplication rounds them.
-    const Wide product = detail::multiplyWide(significand_, 10);
-    const int shift = 64 - std::countl_zero(product.high);
-    std::uint64_t significand = (product.high << (64 - shift)) | (product.low >> shift);
-    const std::uint64_t rest = product.low << (64 - shift);
-    int exponent = biasedExponent() + shift;
-    if (rest > kHalf || (rest == kHalf && (significand & 1) != 0)) {
-        if (++significand == 0) {
-            significand = kLeadingBit;
-            ++exponent;
-        }
+    if (x.isNegative() || x.biasedExponent() < kBias || !x.isFinite() || isUnsupported(x)) {
+        // Not a whole number the reading makes: the two operations themselves.
+        return x * Extended::fromUnsigned(10) + Extended::fromUnsigned(digit);
     }
+    // A whole number is normal, and so is its tenfold until it overflows.
+    const Tenfold tenfold = tenfoldOf(x.significand());
+    const int exponent = x.biasedExponent() + static_cast<int>(tenfold.exponentIncrease);
     if (exponent >= kInfinityExponent) {
         return infinity(false);
     }
-    const Extended tenfold = fromBits(false, static_cast<std::uint16_t>(exponent), significand);
+    const Extended product =
+        Extended::fromBits(false, static_cast<std::uint16_t>(exponent), tenfold.significand);
     // The weight of the last significand bit: from 2^5 on a digit stays below half of it.
     const int unit = exponent - kBias - 63;
     if (digit == 0 || unit >= 5) {
-        return tenfold;
+        return product;
     }
     if (unit <= 0) {
         // A whole number below 2^64: exact as an integer, and so is its sum with the digit
         // unless that carries past 64 bits.
-        const std::uint64_t whole = significand >> -unit;
+        const std::uint64_t whole = tenfold.significand >> -unit;
         if (whole + digit >= whole) {
-            return fromUnsigned(whole + digit);
+            return Extended::fromUnsigned(whole + digit);
         }
     }
-    return tenfold + fromUnsigned(digit);
+    return product + Extended::fromUnsigned(digit);
 }
 
-Extended Extended::fromInteger(std::int64_t value) {
-    const std::uint64_t magnitude =
-        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    const Extended x = fromUnsigned(magnitude);
-    return value < 0 ? -x : x;
-}
-
-Extended Extended::fromDoubleInGeneral(double value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+Extended fromDoubleInGeneral(double value) {
+    const auto bits = bitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     if (exponent == 0x7FF) {
         // An infinity, or a NaN that keeps its payload and becomes quiet.
         const std::uint64_t payload = fraction == 0 ? 0 : (fraction << 11) | kQuietBit;
-        return fromBits(negative, kMaxBiasedExponent, kLeadingBit | payload);
+        return Extended::fromBits(negative, Extended::kMaxBiasedExponent, kLeadingBit | payload);
     }
     if (exponent == 0) {
         if (fraction == 0) {
             return zero(negative);
         }
         const int shift = std::countl_zero(fraction);
-        return fromBits(negative, static_cast<std::uint16_t>(kBias - 1022 - 52 + 63 - shift),
-                        fraction << shift);
+        return Extended::fromBits(negative,
+                                  static_cast<std::uint16_t>(kBias - 1022 - 52 + 63 - shift),
+                                  fraction << shift);
     }
-    return fromBits(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias),
-                    kLeadingBit | (fraction << 11));
+    return Extended::fromBits(negative, static_cast<std::uint16_t>(exponent - 1023 + kBias),
+                              kLeadingBit | (fraction << 11));
 }
 
-double Extended::toDoubleInGeneral() const {
-    const std::uint64_t sign = isNegative() ? kLeadingBit : 0;
-    if (isNaN()) {
-        return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((significand_ << 1) >> 12));
+double toDoubleInGeneral(Extended x) {
+    if (isUnsupported(x)) {
+        x = Extended::defaultNaN();
     }
-    if (!isFinite()) {
-        return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+    const std::uint64_t sign = x.isNegative() ? kLeadingBit : 0;
+    if (x.isNaN()) {
+        return bitCast<double>(sign | 0x7FF8000000000000u | ((x.significand() << 1) >> 12));
     }
-    if (isZero()) {
-        return std::bit_cast<double>(sign);
+    if (!x.isFinite()) {
+        return bitCast<double>(sign | 0x7FF0000000000000u);
     }
-    return std::bit_cast<double>(sign | roundToDoubleBits(unpack(*this)));
+    if (x.isZero()) {
+        return bitCast<double>(sign);
+    }
+    return bitCast<double>(sign | roundToDoubleBits(unpack(x)));
 }
+
+}  // namespace detail
 
 Extended operator+(Extended a, Extended b) {
+    if (isUnsupported(a) || isUnsupported(b)) {
+        return Extended::defaultNaN();
+    }
     return addSigned(a, b);
 }
 
 Extended operator-(Extended a, Extended b) {
+    if (isUnsupported(a) || isUnsupported(b)) {
+        return Extended::defaultNaN();
+    }
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);  // a NaN keeps its sign
     }
     return addSigned(a, -b);
 }
 
-Extended Extended::multiplyInGeneral(Extended a, Extended b) {
+Extended detail::multiplyInGeneral(Extended a, Extended b) {
+    if (isUnsupported(a) || isUnsupported(b)) {
+        return Extended::defaultNaN();
+    }
+    a = byValue(a);
+    b = byValue(b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -314,6 +343,11 @@ namespace {
 
 // a / b, with the reciprocal of b's significand when the caller knows it.
 Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
+    if (isUnsupported(a) || isUnsupported(b)) {
+        return Extended::defaultNaN();
+    }
+    a = byValue(a);
+    b = byValue(b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -354,38 +388,53 @@ Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
     return roundAndPack(negative, exponent, {q.quotient, rest});
 }
 
+// The magnitude's order of a supported finite or infinite value: the exponent as the value
+// weighs it (subnormals and pseudo-denormals alike with 1), then the significand.
+struct Magnitude {
+    int exponent;
+    std::uint64_t significand;
+
+    friend auto operator<=>(const Magnitude&, const Magnitude&) = default;
+};
+
+Magnitude magnitudeOf(Extended x) {
+    return {x.biasedExponent() == 0 ? 1 : x.biasedExponent(), x.significand()};
+}
+
+// Neither a NaN nor an encoding the x87 unit refuses: a comparison with it is unordered.
+bool isOrdered(Extended x) {
+    return !x.isNaN() && !isUnsupported(x);
+}
+
 }  // namespace
 
 Extended operator/(Extended a, Extended b) {
     return divide(a, b, nullptr);
 }
 
-Extended Extended::divideInGeneral(Extended a, const PreparedDivisor& b) {
+Extended detail::divideInGeneral(Extended a, const PreparedDivisor& b) {
     const std::uint64_t reciprocal = b.reciprocal();
     return divide(a, b.value(), &reciprocal);
 }
 
 bool operator==(Extended a, Extended b) {
-    if (a.isNaN() || b.isNaN()) {
+    if (!isOrdered(a) || !isOrdered(b)) {
         return false;
     }
-    return a.sameBits(b) || (a.isZero() && b.isZero());
+    if (a.isZero() || b.isZero()) {
+        return a.isZero() && b.isZero();
+    }
+    return a.isNegative() == b.isNegative() && magnitudeOf(a) == magnitudeOf(b);
 }
 
 bool operator<(Extended a, Extended b) {
-    if (a.isNaN() || b.isNaN() || (a.isZero() && b.isZero())) {
+    if (!isOrdered(a) || !isOrdered(b) || (a.isZero() && b.isZero())) {
         return false;
     }
     if (a.isNegative() != b.isNegative()) {
         return a.isNegative();
     }
-    const bool magnitudeLess =
-        a.biasedExponent() < b.biasedExponent() ||
-        (a.biasedExponent() == b.biasedExponent() && a.significand() < b.significand());
-    const bool magnitudeGreater =
-        a.biasedExponent() > b.biasedExponent() ||
-        (a.biasedExponent() == b.biasedExponent() && a.significand() > b.significand());
-    return a.isNegative() ? magnitudeGreater : magnitudeLess;
+    return a.isNegative() ? magnitudeOf(b) < magnitudeOf(a) : magnitudeOf(a) < magnitudeOf(b);
 }
 
 }  // namespace korvelin

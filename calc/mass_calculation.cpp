@@ -1,73 +1,8 @@
 #include "mass_calculation.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "extended.h"
 #include "mass_calculation_steps.h"
 
 namespace korvelin {
-
-namespace {
-
-// The pieces of a line: literals, copied with a size known here, and texts.
-template <std::size_t N>
-constexpr std::size_t sizeOf(const char (&)[N]) {
-    return N - 1;
-}
-std::size_t sizeOf(std::string_view piece) {
-    return piece.size();
-}
-template <std::size_t N>
-char* put(char* out, const char (&literal)[N]) {
-    std::memcpy(out, literal, N - 1);
-    return out + N - 1;
-}
-char* put(char* out, std::string_view piece) {
-    return std::copy(piece.begin(), piece.end(), out);
-}
-
-// Replaces the text with the pieces, keeping its buffer.
-template <typename... Pieces>
-void assignPieces(std::string& text, const Pieces&... pieces) {
-    text.resize((sizeOf(pieces) + ...));
-    char* out = text.data();
-    ((out = put(out, pieces)), ...);
-}
-
-}  // namespace
-
-std::string_view refusalMessage(OutcomeKind kind) {
-    switch (kind) {
-        case OutcomeKind::NegativeOuterDiameter:
-            return messages::negativeOuterDiameter;
-        case OutcomeKind::InnerLargerThanOuter:
-            return messages::innerLargerThanOuter;
-        case OutcomeKind::ConversionFailure:
-            return messages::conversionFailure;
-        case OutcomeKind::ArithmeticOverflow:
-            return messages::arithmeticOverflow;
-        case OutcomeKind::Result:
-            break;
-    }
-    return {};
-}
-
-void steps::refusal(OutcomeKind kind, CalcOutcome& outcome) {
-    outcome.kind = kind;
-    outcome.text.assign(refusalMessage(kind));
-}
-
-void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome) {
-    outcome.kind = OutcomeKind::Result;
-    // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
-    if (inputs.innerDiameter == "0") {
-        assignPieces(outcome.text, "Масса круга ", inputs.outerDiameter, " - ", mass, " кг");
-        return;
-    }
-    assignPieces(outcome.text, "Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
-                 " L=", inputs.length, " мм Масса ", mass, " кг");
-}
 
 void calculateInto(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& outcome) {
     steps::calculate<Extended>(inputs, separator, outcome);

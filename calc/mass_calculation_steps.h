@@ -5,8 +5,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "calc_outcome.h"
 #include "grams_text.h"
-#include "mass_calculation.h"
+#include "mass_inputs.h"
 #include "number_reading.h"
 #include "number_text.h"
 #include "real_traits.h"
@@ -41,7 +42,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     // Dividing by 4 and multiplying by 1/4 give the same bits, subnormal results included:
     // both are the exact quotient rounded once. The product is the quicker.
     const Real quarter = T::fromDouble(0.25);
-    constexpr std::size_t kCubicMillimetresPerCubicDecimetre = 6;  // as a power of ten
+    // A cubic decimetre holds 10^6 cubic millimetres.
+    constexpr std::size_t kCubicMillimetresPerCubicDecimetreExponent = 6;
 
     const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
     if (!T::isFinite(outer)) {
@@ -61,7 +63,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     OverflowWatch<Real> watch;
     const Real outerSquared = watch(outer * outer);
     const Real innerSquared = watch(inner * inner);
-    const Real annulus = watch(watch(outerSquared - innerSquared) * T::kPi);
+    const Real annulus = watch(watch(outerSquared - innerSquared) * T::kThreePointOneFour);
     const double area = watch.stored(annulus * quarter);  // mm2, divided by 4
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
@@ -72,8 +74,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     const Real lengthTimesArea = watch(length * T::fromDouble(area));
-    const double volume = watch.stored(
-        T::dividedBySmallPower(lengthTimesArea, kCubicMillimetresPerCubicDecimetre));  // dm3
+    const double volume = watch.stored(T::dividedBySmallPower(
+        lengthTimesArea, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "extended.h"
+#include "extended_arithmetic.h"
 
 namespace korvelin {
 
@@ -65,8 +65,7 @@ inline constexpr Extended kLargePowersOfTen[8] = {
 template <std::size_t... Index>
 constexpr auto preparedDivisors(const Extended (&powers)[sizeof...(Index)],
                                 std::index_sequence<Index...>) {
-    return std::array<Extended::PreparedDivisor, sizeof...(Index)>{
-        Extended::PreparedDivisor(powers[Index])...};
+    return std::array<PreparedDivisor, sizeof...(Index)>{PreparedDivisor(powers[Index])...};
 }
 
 inline constexpr auto kSmallPowerDivisors =
@@ -82,13 +81,13 @@ struct RealTraits<Extended> {
     static constexpr int kMaxDecimalExponent = 4932;
 
     static Extended fromUnsigned(std::uint64_t value) { return Extended::fromUnsigned(value); }
-    static Extended fromDouble(double value) { return Extended::fromDouble(value); }
-    static double toDouble(Extended value) { return value.toDouble(); }
+    static Extended fromDouble(double value) { return toExtended(value); }
+    static double toDouble(Extended value) { return korvelin::toDouble(value); }
     static bool isFinite(Extended value) { return value.isFinite(); }
     static bool isZero(Extended value) { return value.isZero(); }
     static Extended notANumber() { return Extended::defaultNaN(); }
     static Extended timesTenPlus(Extended value, unsigned digit) {
-        return value.timesTenPlus(digit);
+        return korvelin::timesTenPlus(value, digit);
     }
 
     // 10^index for index below 32, each the nearest extended value (exact up to 10^27).
@@ -103,8 +102,9 @@ struct RealTraits<Extended> {
     static Extended dividedByLargePower(Extended value, std::size_t index) {
         return value / detail::kLargePowerDivisors[index];
     }
-    // The nearest extended value to 3.14.
-    static constexpr Extended kPi = Extended::fromBits(false, 0x4000, 0xC8F5C28F5C28F5C3);
+    // The nearest extended value to 3.14, the area's factor as the formula writes it; not pi.
+    static constexpr Extended kThreePointOneFour =
+        Extended::fromBits(false, 0x4000, 0xC8F5C28F5C28F5C3);
 };
 
 }  // namespace korvelin

@@ -44,7 +44,7 @@ TEST_F(StepsAgainstX87, ConstantsAreTheCompilersNearestValues) {
     for (std::size_t i = 0; i < reading::kLargePowerCount; ++i) {
         EXPECT_TRUE(Ours::largePower(i).sameBits(x87::fromHardware(X87::largePower(i)))) << i;
     }
-    EXPECT_TRUE(Ours::kPi.sameBits(x87::fromHardware(X87::kPi)));
+    EXPECT_TRUE(Ours::kThreePointOneFour.sameBits(x87::fromHardware(X87::kThreePointOneFour)));
 }
 
 TEST_F(StepsAgainstX87, TextToNumberGivesTheSameBits) {

@@ -1,5 +1,5 @@
-// Helpers for tests that hold readings to exact values: x87 bit patterns as values, and how
-// GoogleTest prints them.
+// Helpers for tests that hold the extended type to exact values: x87 bit patterns as values and
+// back, and how GoogleTest prints them.
 #pragma once
 
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ostream>
 
-#include "extended.h"
+#include "extended_arithmetic.h"
 
 namespace korvelin {
 
@@ -15,6 +15,19 @@ namespace korvelin {
 inline Extended x87Bits(std::uint16_t signAndExponent, std::uint64_t significand) {
     return Extended::fromBits((signAndExponent & 0x8000u) != 0, signAndExponent & 0x7FFFu,
                               significand);
+}
+
+// The sign bit and the exponent, as the interchange format's upper 16 bits hold them.
+inline std::uint16_t signAndExponentOf(Extended x) {
+    return static_cast<std::uint16_t>((x.isNegative() ? 0x8000u : 0u) | x.biasedExponent());
+}
+
+// Every 64-bit integer is exact.
+inline Extended extendedOfInteger(std::int64_t value) {
+    const std::uint64_t magnitude =
+        value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const Extended x = Extended::fromUnsigned(magnitude);
+    return value < 0 ? -x : x;
 }
 
 inline Extended magnitude(Extended x) {
@@ -30,8 +43,8 @@ inline double log10Of(Extended x) {
 
 inline void PrintTo(const Extended& x, std::ostream* out) {
     char text[80];
-    std::snprintf(text, sizeof text, "x87Bits(0x%04X, 0x%016llX) ~ %.17g", x.signAndExponent(),
-                  static_cast<unsigned long long>(x.significand()), x.toDouble());
+    std::snprintf(text, sizeof text, "x87Bits(0x%04X, 0x%016llX) ~ %.17g", signAndExponentOf(x),
+                  static_cast<unsigned long long>(x.significand()), toDouble(x));
     *out << text;
 }
 

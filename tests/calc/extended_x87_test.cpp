@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
+#include "extended_testing.h"
 #include "operand_classes.h"
 #include "sweep_count.h"
 #include "x87_reference.h"
@@ -50,7 +50,7 @@ const Operation kOperations[] = {
      [](long double a, long double b) { return a * b; }},
     {"/", [](Extended a, Extended b) { return a / b; },
      [](long double a, long double b) { return a / b; }},
-    {"/ prepared", [](Extended a, Extended b) { return a / Extended::PreparedDivisor(b); },
+    {"/ prepared", [](Extended a, Extended b) { return a / PreparedDivisor(b); },
      [](long double a, long double b) { return a / b; }},
 };
 
@@ -77,7 +77,7 @@ TEST(AgainstX87Digits, TimesTenPlusIsTheTwoRoundedOperations) {
             p.a = Extended{};
         }
         const auto digit = static_cast<unsigned>(p.b.significand() >> 60);
-        const Extended ours = p.a.timesTenPlus(digit);
+        const Extended ours = timesTenPlus(p.a, digit);
         const Extended reference = x87::fromHardware(x87::toHardware(p.a) * 10 + digit);
         if (!ours.sameBits(reference) && ++mismatches <= 3) {
             ADD_FAILURE() << bitsOf(p.a) << " * 10 + " << digit << " gives " << bitsOf(ours)
@@ -179,7 +179,7 @@ TEST_F(AgainstX87, ConversionToDoubleRoundsAsTheUnitStores) {
                 x = o.word() & 1 ? special(o) : o.subnormal();
                 break;
         }
-        const double ours = x.toDouble();
+        const double ours = toDouble(x);
         const double reference = static_cast<double>(x87::toHardware(x));
         if (bitsOfDouble(ours) != bitsOfDouble(reference) && ++mismatches <= 3) {
             ADD_FAILURE() << bitsOf(x) << " gives " << ours << ", x87 " << reference;
@@ -201,8 +201,8 @@ TEST_F(AgainstX87, ConversionsFromDoublesAndIntegersAreExact) {
         const auto integer = static_cast<std::int64_t>(bits) >> shift;
         const std::uint64_t unsignedInteger = bits >> shift;
         const bool agree =
-            Extended::fromDouble(d).sameBits(x87::fromHardware(static_cast<long double>(d))) &&
-            Extended::fromInteger(integer).sameBits(
+            toExtended(d).sameBits(x87::fromHardware(static_cast<long double>(d))) &&
+            extendedOfInteger(integer).sameBits(
                 x87::fromHardware(static_cast<long double>(integer))) &&
             Extended::fromUnsigned(unsignedInteger)
                 .sameBits(x87::fromHardware(static_cast<long double>(unsignedInteger)));

@@ -204,9 +204,10 @@ TEST(DecimalSeparator, RefusesCharactersThatWouldMakeNumbersAmbiguous) {
     for (const char* text : {"", ",,", "ab", "\xD9", "\xC0\xAE", "\xED\xA0\x80", "\xFF"}) {
         EXPECT_FALSE(DecimalSeparator::fromUtf8(text).has_value()) << text;
     }
-    EXPECT_EQ(DecimalSeparator::fromUtf8(",")->codePoint(), U',');
+    EXPECT_EQ(DecimalSeparator::fromUtf8(",")->utf8(), ",");
     EXPECT_EQ(DecimalSeparator::fromUtf8("\u066B")->utf8(), "\u066B");
-    EXPECT_EQ(DecimalSeparator::fromUtf8("\U0001F4CF")->codePoint(), U'\U0001F4CF');
+    EXPECT_EQ(DecimalSeparator::fromUtf8("\U0001F4CF")->utf8(), "\U0001F4CF");
+    EXPECT_EQ(DecimalSeparator::fromUtf8("\U0001F4CF"), DecimalSeparator::fromCodePoint(0x1F4CF));
     EXPECT_EQ(DecimalSeparator{}.utf8(), ".");
 }
 
@@ -290,8 +291,7 @@ TEST(NumberText, ThreeDecimalTextAlwaysReadsBack) {
             const auto back = textToNumber(text, separator);
             ASSERT_TRUE(back.has_value()) << text;
             // Below 10^18 the text has three decimals; above, 18 significant digits.
-            EXPECT_NEAR(back->toDouble(), value, std::max(0.0005, std::fabs(value) * 1e-17))
-                << text;
+            EXPECT_NEAR(toDouble(*back), value, std::max(0.0005, std::fabs(value) * 1e-17)) << text;
         }
     }
 }

@@ -135,7 +135,7 @@ TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
         const bool negative = (random() & 1) != 0;
         const DecimalSeparator separator = separators[i % 2];
         Extended grams = Extended::fromUnsigned(thousandths) / Extended::fromUnsigned(1000);
-        const double rounded = (negative ? -grams : grams).toDouble();
+        const double rounded = toDouble(negative ? -grams : grams);
         const std::string direct(
             detail::generalTextOfThousandths(negative, thousandths, separator).view());
         if (direct != generalText(rounded, separator) && ++mismatches <= 5) {

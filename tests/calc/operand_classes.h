@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
+#include "extended_testing.h"
 #include "x87_reference.h"
 
 #if KORVELIN_HAS_X87
@@ -24,7 +24,7 @@ inline constexpr int kBias = Extended::kExponentBias;
 
 inline std::string bitsOf(Extended x) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04x:%016llx", x.signAndExponent(),
+    std::snprintf(text, sizeof text, "%04x:%016llx", signAndExponentOf(x),
                   static_cast<unsigned long long>(x.significand()));
     return text;
 }

@@ -81,7 +81,7 @@ std::optional<std::uint64_t> valueOfHex(std::string_view hex) {
 }  // namespace
 
 std::string hexOf(Extended x) {
-    return hexDigits(x.signAndExponent(), 4) + hexDigits(x.significand(), 16);
+    return hexDigits(signAndExponentOf(x), 4) + hexDigits(x.significand(), 16);
 }
 
 std::string hexOf(double d) {

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "extended.h"
+#include "extended_testing.h"
 
 namespace korvelin::recorded {
 

@@ -84,7 +84,7 @@ class RecordedResults {
         if (!d) {
             return false;
         }
-        const std::string got = recorded::hexOf(Extended::fromDouble(*d));
+        const std::string got = recorded::hexOf(toExtended(*d));
         count('f', got == f[2], std::string(f[1]) + " gives " + got + ", x87 " + std::string(f[2]));
         return true;
     }
@@ -94,7 +94,7 @@ class RecordedResults {
         if (!x) {
             return false;
         }
-        const std::string got = recorded::hexOf(x->toDouble());
+        const std::string got = recorded::hexOf(toDouble(*x));
         count('n', got == f[2], std::string(f[1]) + " gives " + got + ", x87 " + std::string(f[2]));
         return true;
     }

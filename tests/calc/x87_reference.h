@@ -9,7 +9,7 @@
 #include <cstring>
 #include <limits>
 
-#include "extended.h"
+#include "extended_testing.h"
 #include "real_traits.h"
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
@@ -27,7 +27,7 @@ namespace korvelin::x87 {
 inline long double toHardware(Extended x) {
     unsigned char bytes[sizeof(long double)] = {};
     const std::uint64_t significand = x.significand();
-    const std::uint16_t top = x.signAndExponent();
+    const std::uint16_t top = signAndExponentOf(x);
     std::memcpy(bytes, &significand, 8);
     std::memcpy(bytes + 8, &top, 2);
     long double value;
@@ -78,7 +78,7 @@ struct RealTraits<long double> {
     static long double dividedByLargePower(long double value, std::size_t index) {
         return value / kLargePowers[index];
     }
-    static constexpr long double kPi = 3.14L;
+    static constexpr long double kThreePointOneFour = 3.14L;
 
     static constexpr long double kSmallPowers[32] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,

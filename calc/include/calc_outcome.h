@@ -1,28 +1,10 @@
-// The mass of a pipe or of a solid round bar, from the four texts a user typed.
+// What one calculation gives: its result line or a refusal with the message a user reads.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "number_text.h"
-
 namespace korvelin {
-
-// The four texts exactly as typed; never trimmed or normalised.
-struct MassInputs {
-    std::string outerDiameter;  // mm
-    std::string innerDiameter;  // mm; exactly "0" for a solid round bar
-    std::string length;         // mm
-    std::string density;        // kg/dm3
-};
-
-// The same four texts held elsewhere, for callers that need not copy them.
-struct MassInputTexts {
-    std::string_view outerDiameter;
-    std::string_view innerDiameter;
-    std::string_view length;
-    std::string_view density;
-};
 
 enum class OutcomeKind {
     Result,
@@ -53,10 +35,5 @@ struct CalcOutcome {
 
 // The message a refusal carries; empty for a result.
 std::string_view refusalMessage(OutcomeKind kind);
-
-CalcOutcome calculate(const MassInputs& inputs, DecimalSeparator separator);
-// calculate for texts held elsewhere, without copying them, into an outcome whose text buffer
-// is reused: for callers that run many calculations.
-void calculateInto(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& outcome);
 
 }  // namespace korvelin

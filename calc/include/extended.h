@@ -1,0 +1,75 @@
+// An extended-precision binary floating-point number of our own: a 64-bit significand with an
+// explicit leading bit and a 15-bit exponent, rounded to nearest with ties to even, with gradual
+// underflow to subnormals and overflow to infinity. Built from integer arithmetic only, so that
+// every processor gives the same bits. This is the value and its comparisons; the arithmetic is
+// calc's own (extended_arithmetic.h).
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+namespace korvelin {
+
+class Extended {
+  public:
+    static constexpr int kExponentBias = 16383;
+    static constexpr std::uint16_t kMaxBiasedExponent = 0x7FFF;  // infinities and NaNs
+
+    // Positive zero.
+    constexpr Extended() = default;
+
+    // The value with these fields, in the layout of the 80-bit interchange format: sign, biased
+    // exponent (0 for zero and subnormals), significand with its leading bit.
+    static constexpr Extended fromBits(bool negative, std::uint16_t biasedExponent,
+                                       std::uint64_t significand) {
+        return Extended(static_cast<std::uint16_t>((negative ? 0x8000u : 0u) |
+                                                   (biasedExponent & kMaxBiasedExponent)),
+                        significand);
+    }
+    // What an invalid operation (infinity minus infinity, zero times infinity, ...) gives, as
+    // on the x87 unit: the negative quiet NaN with no payload.
+    static constexpr Extended defaultNaN() {
+        return fromBits(true, kMaxBiasedExponent, 0xC000000000000000);
+    }
+    static constexpr Extended fromUnsigned(std::uint64_t value) {
+        if (value == 0) {
+            return Extended{};
+        }
+        const int shift = std::countl_zero(value);
+        return fromBits(false, static_cast<std::uint16_t>(kExponentBias + 63 - shift),
+                        value << shift);
+    }
+
+    constexpr bool isNegative() const { return (signExponent_ & 0x8000u) != 0; }
+    constexpr std::uint16_t biasedExponent() const { return signExponent_ & kMaxBiasedExponent; }
+    constexpr std::uint64_t significand() const { return significand_; }
+
+    constexpr bool isFinite() const { return biasedExponent() != kMaxBiasedExponent; }
+    constexpr bool isNaN() const { return !isFinite() && (significand_ << 1) != 0; }
+    constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
+
+    constexpr Extended operator-() const {
+        return Extended(static_cast<std::uint16_t>(signExponent_ ^ 0x8000u), significand_);
+    }
+
+    // IEEE comparisons: a NaN is unordered, negative zero equals positive zero.
+    friend bool operator==(Extended a, Extended b);
+    friend bool operator<(Extended a, Extended b);
+    friend bool operator>(Extended a, Extended b) { return b < a; }
+    friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
+    friend bool operator>=(Extended a, Extended b) { return b < a || a == b; }
+
+    // The same bits, as opposed to ==, which says two zeros are equal and a NaN is not.
+    constexpr bool sameBits(Extended other) const {
+        return signExponent_ == other.signExponent_ && significand_ == other.significand_;
+    }
+
+  private:
+    constexpr Extended(std::uint16_t signExponent, std::uint64_t significand)
+        : signExponent_(signExponent), significand_(significand) {}
+
+    std::uint16_t signExponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+}  // namespace korvelin
