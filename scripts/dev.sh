@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # One entry point for people and CI:
-#   scripts/dev.sh run    install what is missing, build, start the program
-#   scripts/dev.sh test   install what is missing, build, run every test
+#   scripts/dev.sh run     install what is missing, build, start the program (without a
+#                          desktop: say so, and run korvelin-mass's example instead)
+#   scripts/dev.sh test    install what is missing, build, run every test suite
+# The last step of each alone, on a build that is there already (KORVELIN_BUILD_DIR):
+#   scripts/dev.sh start   start the program, or explain and run the example
+#   scripts/dev.sh suites  run CTest and every suite of scripts/test.d (KORVELIN_SUITES_DIR)
+#                          and print a table of them
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KORVELIN_BUILD_DIR:-$root/build}"
+suites_dir="${KORVELIN_SUITES_DIR:-$root/scripts/test.d}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 as_root() {
@@ -42,37 +48,85 @@ configure_and_build() {
     cmake --build "$build" -j "$jobs"
 }
 
-run_tests() {
-    local suites=1
-    ctest --test-dir "$build" --output-on-failure -j "$jobs"
-    # Further suites (sanitizers, fuzzing) live in scripts/test.d; each fails the run itself.
-    local extra
-    for extra in "$root"/scripts/test.d/*.sh; do
-        [ -e "$extra" ] || continue
-        echo "== $(basename "$extra")"
-        bash "$extra" "$root"
-        suites=$((suites + 1))
+# Starts the window program. Where it cannot open a window, it says so itself, with an example
+# for korvelin-mass, and ends with status 1; the example is then run from this build.
+start_or_explain() {
+    local said status=0
+    said="$(mktemp)"
+    # Its standard error is shown as it comes and kept.
+    { "$build/ui/korvelin" 2>&1 >&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
+    local example
+    example="$(sed -n 's/^ *\$ korvelin-mass //p' "$said")"
+    rm -f "$said"
+    [ "$status" -eq 1 ] && [ -n "$example" ] || return "$status"
+    local arguments
+    read -ra arguments <<<"$example"
+    echo "== korvelin-mass $example"
+    "$build/tools/korvelin-mass" "${arguments[@]}" || return
+    return "$status"
+}
+
+suite_names=()
+suite_results=()
+suite_seconds=()
+
+# Runs one suite to its end, whatever it returns, and keeps its name, result and time.
+run_suite() {
+    local name="$1" start=$SECONDS result=passed
+    shift
+    echo "== $name"
+    "$@" || result=failed
+    suite_names+=("$name")
+    suite_results+=("$result")
+    suite_seconds+=($((SECONDS - start)))
+}
+
+# A test folder without tests fails: a run that checked nothing must not pass.
+run_ctest() {
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
+}
+
+# CTest, then every suite of the suites folder (sanitizers, fuzzing, cross builds...), each run
+# whatever the others gave; a table of them all, and a failure when any failed.
+run_suites() {
+    run_suite ctest run_ctest
+    local suite
+    for suite in "$suites_dir"/*.sh; do
+        [ -e "$suite" ] || continue
+        run_suite "$(basename "$suite" .sh)" bash "$suite" "$root"
     done
-    echo "suites: $suites passed, 0 failed"
+    local i failed=0
+    echo
+    printf '%-16s %-7s %s\n' suite result time
+    for i in "${!suite_names[@]}"; do
+        printf '%-16s %-7s %d:%02d\n' "${suite_names[i]}" "${suite_results[i]}" \
+            $((suite_seconds[i] / 60)) $((suite_seconds[i] % 60))
+        [ "${suite_results[i]}" = passed ] || failed=$((failed + 1))
+    done
+    echo "suites: $((${#suite_names[@]} - failed)) passed, $failed failed"
+    [ "$failed" -eq 0 ]
 }
 
 case "${1:-}" in
     run)
         install_missing run
         configure_and_build -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
-        if [ -x "$build/ui/korvelin" ]; then
-            exec "$build/ui/korvelin"
-        fi
-        exec "$build/tools/korvelin-mass" 57 3 1000 7.85
+        start_or_explain
+        ;;
+    start)
+        start_or_explain
         ;;
     test)
         install_missing run test
         # Warnings fail the build here, so that CI never lands new ones.
         configure_and_build -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON -DKORVELIN_WERROR=ON
-        run_tests
+        run_suites
+        ;;
+    suites)
+        run_suites
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|start|suites" >&2
         exit 2
         ;;
 esac
