@@ -67,11 +67,13 @@ echo "== windows: built in $((SECONDS - start)) s"
 # a few seconds after its last program).
 start=$SECONDS
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -E '^win32_' || status=$?
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -E '^win32_' ||
+    status=$?
 echo "== windows: tests under wine in $((SECONDS - start)) s"
 wineserver -k 2>/dev/null || true
 wineserver -w
 start=$SECONDS
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -R '^win32_' || status=$?
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^win32_' ||
+    status=$?
 echo "== windows: real-window tests under wine in $((SECONDS - start)) s"
 exit "$status"
