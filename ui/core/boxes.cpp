@@ -6,23 +6,6 @@ namespace {
 
 constexpr std::string_view kErrorCaption = "Error";
 
-}  // namespace
-
-BoxDescription messageBox(BoxKind kind, std::string_view message,
-                          std::string_view applicationTitle) {
-    switch (kind) {
-        case BoxKind::Plain:
-            return {kind, std::string(applicationTitle), std::string(message), BoxIcon::None,
-                    false};
-        case BoxKind::Error:
-            return {kind, std::string(kErrorCaption), std::string(message), BoxIcon::Error, false};
-        case BoxKind::DefaultError:
-            return {kind, std::string(applicationTitle), defaultErrorText(message), BoxIcon::Stop,
-                    true};
-    }
-    return {};
-}
-
 std::string defaultErrorText(std::string_view message) {
     std::string text(message);
     if (!text.ends_with('.')) {
@@ -39,6 +22,23 @@ std::string escapedErrorMessage(const std::exception_ptr& error) {
     } catch (...) {
         return "Unknown error";
     }
+}
+
+}  // namespace
+
+BoxDescription messageBox(BoxKind kind, std::string_view message,
+                          std::string_view applicationTitle) {
+    switch (kind) {
+        case BoxKind::Plain:
+            return {kind, std::string(applicationTitle), std::string(message), BoxIcon::None,
+                    false};
+        case BoxKind::Error:
+            return {kind, std::string(kErrorCaption), std::string(message), BoxIcon::Error, false};
+        case BoxKind::DefaultError:
+            return {kind, std::string(applicationTitle), defaultErrorText(message), BoxIcon::Stop,
+                    true};
+    }
+    return {};
 }
 
 BoxDescription escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle) {

@@ -31,18 +31,12 @@ struct BoxDescription {
 // The caption of the platform's own button, in English like "Error".
 inline constexpr std::string_view kOkCaption = "OK";
 
+// The default error box's text has a period added unless the message already ends in one.
 BoxDescription messageBox(BoxKind kind, std::string_view message,
                           std::string_view applicationTitle);
 
-// The message of an escaped error as the default error box shows it: a period is added unless
-// the message already ends in one.
-std::string defaultErrorText(std::string_view message);
-
-// The message an error that escaped a handler is reported with: what() of a standard exception,
-// a fixed text for anything else.
-std::string escapedErrorMessage(const std::exception_ptr& error);
-
-// The default error box for an error that escaped a handler.
+// The default error box for an error that escaped a handler: what() of a standard exception, a
+// fixed text for anything else.
 BoxDescription escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle);
 
 }  // namespace korvelin::ui

@@ -4,24 +4,32 @@ namespace korvelin::ui {
 
 namespace {
 
+// «не» in the first, «на» in the other two: the texts users know, each kept exactly as it
+// stands. Do not make the three agree.
+constexpr std::string_view kNegativeOuterDiameterField = "Диаметр не может быть отрицательным!";
+constexpr std::string_view kNegativeInnerDiameterField = "Диаметр на может быть отрицательным!";
+constexpr std::string_view kNegativeLengthField = "Длина на может быть отрицательной!";
+
+// The message Enter shows when the field's value is below zero; none for a field Enter does not
+// check (Gamma).
+std::optional<std::string_view> belowZeroMessage(Control field) {
+    switch (field) {
+        case Control::Dnar:
+            return kNegativeOuterDiameterField;
+        case Control::dvnutr:
+            return kNegativeInnerDiameterField;
+        case Control::L:
+            return kNegativeLengthField;
+        default:
+            return std::nullopt;
+    }
+}
+
 Response boxOnly(BoxKind kind, std::string_view text, std::optional<Control> focus = {}) {
     return {.box = Response::Box{kind, std::string(text)}, .focus = focus};
 }
 
 }  // namespace
-
-std::optional<std::string_view> belowZeroMessage(Control field) {
-    switch (field) {
-        case Control::Dnar:
-            return messages::negativeOuterDiameterField;
-        case Control::dvnutr:
-            return messages::negativeInnerDiameterField;
-        case Control::L:
-            return messages::negativeLengthField;
-        default:
-            return std::nullopt;
-    }
-}
 
 Response enterInField(Control field, std::string_view text, DecimalSeparator separator) {
     const std::optional<std::string_view> whenNegative = belowZeroMessage(field);

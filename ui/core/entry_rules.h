@@ -13,20 +13,6 @@
 
 namespace korvelin::ui {
 
-namespace messages {
-// «не» in the first, «на» in the other two: the texts users know, each kept exactly as it
-// stands. Do not make the three agree.
-inline constexpr std::string_view negativeOuterDiameterField =
-    "Диаметр не может быть отрицательным!";
-inline constexpr std::string_view negativeInnerDiameterField =
-    "Диаметр на может быть отрицательным!";
-inline constexpr std::string_view negativeLengthField = "Длина на может быть отрицательной!";
-}  // namespace messages
-
-// The message Enter shows when the field's value is below zero; none for a field Enter does not
-// check (Gamma) or a control that is not a field.
-std::optional<std::string_view> belowZeroMessage(Control field);
-
 // What follows a window handler's decision: an optional box, then an optional focus move.
 struct Response {
     struct Box {
