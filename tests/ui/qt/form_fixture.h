@@ -21,12 +21,9 @@ inline QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The messages as the rules give them, where a test expects one.
+// The messages as the calculation gives them, where a test expects one.
 inline QString refusal(OutcomeKind kind) {
     return qtText(refusalMessage(kind));
-}
-inline QString belowZero(ui::Control field) {
-    return qtText(*ui::belowZeroMessage(field));
 }
 
 struct ShownBox {

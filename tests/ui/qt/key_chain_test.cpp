@@ -1,24 +1,18 @@
-// The keyboard entry chain driven offscreen: each row a focused control, a key with modifiers,
-// and what follows (focus, box, effect, field state).
+// The keyboard entry chain driven offscreen, for what the view itself can break: how Qt's keys
+// and modifiers reach the rules (keypad Enter, Backtab, the physical Q, AltGr), that every control
+// hands its keys over, that a key the rules take goes no further, and the selection and caret
+// Qt's fields show. What each key does is decided, and tested row by row, in the core.
 #include <QTest>
 
 #include "box_closer.h"
 #include "form_fixture.h"
 
 using korvelin::testing::FormFixture;
-using korvelin::ui::BoxKind;
-
-Q_DECLARE_METATYPE(BoxKind)
-Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
 
 const QStringList kFilled = {"57", "3", "1000", "7.85"};
-const QStringList kFieldNames = {"Dnar", "dvnutr", "L", "Gamma"};
 const QString kPipeLine = QStringLiteral("Труба 57x3 L=1000 мм Масса 19.966 кг");
-const QString kNotANumber = korvelin::testing::refusal(korvelin::OutcomeKind::ConversionFailure);
-using korvelin::testing::belowZero;
-using korvelin::ui::Control;
 
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
@@ -27,7 +21,102 @@ constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 constexpr Qt::KeyboardModifiers kAltGr = Qt::GroupSwitchModifier;
 
-enum class Effect { None, About, Exit, Result, Reset };
+enum class Effect { None, About, Result };
+
+struct KeyRow {
+    const char* name;
+    const char* control;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = kNone;
+    // What follows.
+    const char* focusAfter = nullptr;  // null: the focus stays
+    const char* selected = "";         // in the focused field
+    Effect effect = Effect::None;
+};
+
+const KeyRow kKeyRows[] = {
+    // Enter, main and keypad: the keypad's flag is not a modifier.
+    {.name = "Return in a field moves on and selects the next one",
+     .control = "Dnar",
+     .key = Qt::Key_Return,
+     .focusAfter = "dvnutr",
+     .selected = "3"},
+    {.name = "keypad Enter in a field",
+     .control = "Dnar",
+     .key = Qt::Key_Enter,
+     .modifiers = kKeypad,
+     .focusAfter = "dvnutr",
+     .selected = "3"},
+    {.name = "keypad Enter on a button runs it",
+     .control = "Raschet",
+     .key = Qt::Key_Enter,
+     .modifiers = kKeypad,
+     .focusAfter = "Sbros",
+     .effect = Effect::Result},
+
+    // Shift, Alt and AltGr as Qt reports them: Enter with any of them on Reset only leads back.
+    {.name = "Shift+Return on Reset",
+     .control = "Sbros",
+     .key = Qt::Key_Return,
+     .modifiers = kShift,
+     .focusAfter = "Dnar",
+     .selected = "57"},
+    {.name = "Alt+Return on Reset",
+     .control = "Sbros",
+     .key = Qt::Key_Return,
+     .modifiers = kAlt,
+     .focusAfter = "Dnar",
+     .selected = "57"},
+    {.name = "AltGr+Return on Reset",
+     .control = "Sbros",
+     .key = Qt::Key_Return,
+     .modifiers = kAltGr,
+     .focusAfter = "Dnar",
+     .selected = "57"},
+
+    // Tab taken from Qt's own focus chain, the list's included; Backtab with and without Shift.
+    {.name = "Tab moves once",
+     .control = "Dnar",
+     .key = Qt::Key_Tab,
+     .focusAfter = "dvnutr",
+     .selected = "3"},
+    {.name = "Tab from the list wraps to the first field",
+     .control = "Resultat1",
+     .key = Qt::Key_Tab,
+     .focusAfter = "Dnar",
+     .selected = "57"},
+    {.name = "Shift+Tab",
+     .control = "Raschet",
+     .key = Qt::Key_Tab,
+     .modifiers = kShift,
+     .focusAfter = "Gamma",
+     .selected = "7.85"},
+    {.name = "Backtab with Shift wraps",
+     .control = "Dnar",
+     .key = Qt::Key_Backtab,
+     .modifiers = kShift,
+     .focusAfter = "Resultat1"},
+    {.name = "Backtab without Shift",
+     .control = "Resultat1",
+     .key = Qt::Key_Backtab,
+     .focusAfter = "Vyhod"},
+
+    // Each arrow as itself, taken from the button's own handling.
+    {.name = "Right", .control = "Raschet", .key = Qt::Key_Right, .focusAfter = "Sbros"},
+    {.name = "Down", .control = "Raschet", .key = Qt::Key_Down, .focusAfter = "Sbros"},
+    {.name = "Left",
+     .control = "Raschet",
+     .key = Qt::Key_Left,
+     .focusAfter = "Gamma",
+     .selected = "7.85"},
+    {.name = "Up", .control = "Sbros", .key = Qt::Key_Up, .focusAfter = "Raschet"},
+
+    // F1, Ctrl+Q and Escape as themselves; another letter is no Q.
+    {.name = "F1", .control = "Dnar", .key = Qt::Key_F1, .effect = Effect::About},
+    {.name = "Ctrl+AltGr+Q", .control = "Raschet", .key = Qt::Key_Q, .modifiers = kCtrl | kAltGr},
+    {.name = "Ctrl+W", .control = "Dnar", .key = Qt::Key_W, .modifiers = kCtrl},
+    {.name = "Escape", .control = "Sbros", .key = Qt::Key_Escape},
+};
 
 QString selectedIn(const QWidget* widget) {
     const auto* field = qobject_cast<const QLineEdit*>(widget);
@@ -62,167 +151,46 @@ class KeyChainTest : public QObject {
 
   private slots:
     void keyPress_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("text");  // the control's field text; null: as filled
-        QTest::addColumn<Qt::Key>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("boxKind");  // -1: no box
-        QTest::addColumn<QString>("boxText");
-        QTest::addColumn<Effect>("effect");
-        QTest::addColumn<QString>("selected");  // in the focused field afterwards
-
-        const QString asFilled;
-        const int noBox = -1;
-        const int plain = int(BoxKind::Plain);
-        const int error = int(BoxKind::Error);
-        auto row = [&](const char* name, const char* control, const QString& text, Qt::Key key,
-                       Qt::KeyboardModifiers modifiers, const char* focus, int boxKind,
-                       const QString& boxText, Effect effect, const QString& selected) {
-            QTest::newRow(name) << QString(control) << text << key << modifiers << QString(focus)
-                                << boxKind << boxText << effect << selected;
-        };
-        const Effect none = Effect::None;
-
-        // The Enter chain and its checks.
-        row("Dnar 57 Enter", "Dnar", asFilled, Qt::Key_Return, kNone, "dvnutr", noBox, "", none,
-            "3");
-        row("Dnar 0 Enter", "Dnar", "0", Qt::Key_Return, kNone, "dvnutr", noBox, "", none, "3");
-        row("Dnar -0 Enter", "Dnar", "-0", Qt::Key_Return, kNone, "dvnutr", noBox, "", none, "3");
-        row("Dnar keypad Enter", "Dnar", asFilled, Qt::Key_Enter, kKeypad, "dvnutr", noBox, "",
-            none, "3");
-        row("Dnar Shift+Enter", "Dnar", asFilled, Qt::Key_Return, kShift, "dvnutr", noBox, "", none,
-            "3");
-        row("Dnar abc Enter", "Dnar", "abc", Qt::Key_Return, kNone, "Dnar", error, kNotANumber,
-            none, "");
-        row("Dnar -5 Enter", "Dnar", "-5", Qt::Key_Return, kNone, "Dnar", plain,
-            belowZero(Control::Dnar), none, "");
-        row("Dnar -5 Ctrl+Enter", "Dnar", "-5", Qt::Key_Return, kCtrl, "Dnar", plain,
-            belowZero(Control::Dnar), none, "");
-        row("dvnutr 3 Enter", "dvnutr", asFilled, Qt::Key_Return, kNone, "L", noBox, "", none,
-            "1000");
-        row("dvnutr -5 Enter", "dvnutr", "-5", Qt::Key_Return, kNone, "dvnutr", plain,
-            belowZero(Control::dvnutr), none, "");
-        row("dvnutr empty Enter", "dvnutr", "", Qt::Key_Return, kNone, "dvnutr", error, kNotANumber,
-            none, "");
-        row("L 1000 Enter", "L", asFilled, Qt::Key_Return, kNone, "Gamma", noBox, "", none, "7.85");
-        row("L -1 Enter", "L", "-1", Qt::Key_Return, kNone, "L", plain, belowZero(Control::L), none,
-            "");
-        row("L x Enter", "L", "x", Qt::Key_Return, kNone, "L", error, kNotANumber, none, "");
-        row("Gamma abc Enter, no check", "Gamma", "abc", Qt::Key_Return, kNone, "Raschet", noBox,
-            "", none, "");
-
-        // Enter on the buttons: with no modifier it runs the button at key-down.
-        row("Raschet Enter", "Raschet", asFilled, Qt::Key_Return, kNone, "Sbros", noBox, "",
-            Effect::Result, "");
-        row("Raschet keypad Enter", "Raschet", asFilled, Qt::Key_Enter, kKeypad, "Sbros", noBox, "",
-            Effect::Result, "");
-        row("Raschet Shift+Enter", "Raschet", asFilled, Qt::Key_Return, kShift, "Raschet", noBox,
-            "", none, "");
-        row("Raschet Ctrl+Enter", "Raschet", asFilled, Qt::Key_Return, kCtrl, "Raschet", noBox, "",
-            none, "");
-        row("Sbros Enter", "Sbros", asFilled, Qt::Key_Return, kNone, "Dnar", noBox, "",
-            Effect::Reset, "");
-        row("Sbros Shift+Enter", "Sbros", asFilled, Qt::Key_Return, kShift, "Dnar", noBox, "", none,
-            "57");
-        row("Sbros Ctrl+Enter", "Sbros", asFilled, Qt::Key_Return, kCtrl, "Dnar", noBox, "", none,
-            "57");
-        row("Sbros Alt+Enter", "Sbros", asFilled, Qt::Key_Return, kAlt, "Dnar", noBox, "", none,
-            "57");
-        row("Vyhod Enter", "Vyhod", asFilled, Qt::Key_Return, kNone, "Vyhod", noBox, "",
-            Effect::Exit, "");
-        row("Vyhod Ctrl+Enter", "Vyhod", asFilled, Qt::Key_Return, kCtrl, "Vyhod", noBox, "", none,
-            "");
-        row("Resultat1 Enter", "Resultat1", asFilled, Qt::Key_Return, kNone, "Resultat1", noBox, "",
-            none, "");
-
-        // Tab order, wrapping round, never checking.
-        row("Dnar Tab", "Dnar", "-5", Qt::Key_Tab, kNone, "dvnutr", noBox, "", none, "3");
-        row("Gamma Tab", "Gamma", asFilled, Qt::Key_Tab, kNone, "Raschet", noBox, "", none, "");
-        row("Vyhod Tab", "Vyhod", asFilled, Qt::Key_Tab, kNone, "Resultat1", noBox, "", none, "");
-        row("Resultat1 Tab wraps", "Resultat1", asFilled, Qt::Key_Tab, kNone, "Dnar", noBox, "",
-            none, "57");
-        row("Dnar Shift+Tab wraps", "Dnar", asFilled, Qt::Key_Backtab, kShift, "Resultat1", noBox,
-            "", none, "");
-        row("Raschet Shift+Tab", "Raschet", asFilled, Qt::Key_Tab, kShift, "Gamma", noBox, "", none,
-            "7.85");
-        row("Resultat1 Shift+Tab", "Resultat1", asFilled, Qt::Key_Backtab, kShift, "Vyhod", noBox,
-            "", none, "");
-
-        // Arrow keys move the focus from a button only.
-        row("Raschet Right", "Raschet", asFilled, Qt::Key_Right, kNone, "Sbros", noBox, "", none,
-            "");
-        row("Raschet Down", "Raschet", asFilled, Qt::Key_Down, kNone, "Sbros", noBox, "", none, "");
-        row("Raschet Left", "Raschet", asFilled, Qt::Key_Left, kNone, "Gamma", noBox, "", none,
-            "7.85");
-        row("Sbros Up", "Sbros", asFilled, Qt::Key_Up, kNone, "Raschet", noBox, "", none, "");
-        row("Vyhod Right", "Vyhod", asFilled, Qt::Key_Right, kNone, "Resultat1", noBox, "", none,
-            "");
-        row("Dnar Down stays", "Dnar", asFilled, Qt::Key_Down, kNone, "Dnar", noBox, "", none, "");
-        row("Gamma Up stays", "Gamma", asFilled, Qt::Key_Up, kNone, "Gamma", noBox, "", none, "");
-        row("Resultat1 Down stays", "Resultat1", asFilled, Qt::Key_Down, kNone, "Resultat1", noBox,
-            "", none, "");
-
-        // F1 with any modifiers, from any control.
-        row("Dnar F1", "Dnar", asFilled, Qt::Key_F1, kNone, "Dnar", noBox, "", Effect::About, "");
-        row("Raschet F1", "Raschet", asFilled, Qt::Key_F1, kNone, "Raschet", noBox, "",
-            Effect::About, "");
-        row("Sbros Shift+F1", "Sbros", asFilled, Qt::Key_F1, kShift, "Sbros", noBox, "",
-            Effect::About, "");
-        row("Resultat1 Ctrl+Alt+F1", "Resultat1", asFilled, Qt::Key_F1, kCtrl | kAlt, "Resultat1",
-            noBox, "", Effect::About, "");
-
-        // Ctrl+Q only with Ctrl alone.
-        row("Dnar Ctrl+Q", "Dnar", asFilled, Qt::Key_Q, kCtrl, "Dnar", noBox, "", Effect::Exit, "");
-        row("Raschet Ctrl+Q", "Raschet", asFilled, Qt::Key_Q, kCtrl, "Raschet", noBox, "",
-            Effect::Exit, "");
-        row("Resultat1 Ctrl+Q", "Resultat1", asFilled, Qt::Key_Q, kCtrl, "Resultat1", noBox, "",
-            Effect::Exit, "");
-        row("Dnar Ctrl+Shift+Q", "Dnar", asFilled, Qt::Key_Q, kCtrl | kShift, "Dnar", noBox, "",
-            none, "");
-        row("Raschet Ctrl+Alt+Q", "Raschet", asFilled, Qt::Key_Q, kCtrl | kAlt, "Raschet", noBox,
-            "", none, "");
-        row("Raschet Ctrl+AltGr+Q", "Raschet", asFilled, Qt::Key_Q, kCtrl | kAltGr, "Raschet",
-            noBox, "", none, "");
-        row("Dnar Ctrl+W", "Dnar", asFilled, Qt::Key_W, kCtrl, "Dnar", noBox, "", none, "");
-
-        // Escape does nothing anywhere.
-        row("Dnar Escape", "Dnar", asFilled, Qt::Key_Escape, kNone, "Dnar", noBox, "", none, "");
-        row("Sbros Escape", "Sbros", asFilled, Qt::Key_Escape, kNone, "Sbros", noBox, "", none, "");
-        row("Resultat1 Escape", "Resultat1", asFilled, Qt::Key_Escape, kNone, "Resultat1", noBox,
-            "", none, "");
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kKeyRows)); ++i) {
+            QTest::newRow(kKeyRows[i].name) << i;
+        }
     }
 
     void keyPress() {
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(Qt::Key, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        QFETCH(QString, focus);
-        QFETCH(int, boxKind);
-        QFETCH(QString, boxText);
-        QFETCH(Effect, effect);
-        QFETCH(QString, selected);
+        QFETCH(int, row);
+        const KeyRow& r = kKeyRows[row];
 
         FormFixture f;
-        QVERIFY(fillAndFocus(f, control, text));
+        QVERIFY(fillAndFocus(f, r.control, QString()));
         const QStringList before = f.fieldTexts();
 
-        QTest::keyClick(f.form.windowHandle(), key, modifiers);
+        QTest::keyClick(f.form.windowHandle(), r.key, r.modifiers);
 
-        QCOMPARE(f.focusedName(), focus);
-        QCOMPARE(selectedIn(f.form.focusWidget()), selected);
-        if (boxKind < 0) {
-            QVERIFY(f.platform.boxes.empty());
-        } else {
-            QCOMPARE(f.platform.boxes.size(), 1u);
-            QCOMPARE(int(f.platform.boxes[0].kind), boxKind);
-            QCOMPARE(f.platform.boxes[0].text, boxText);
+        QCOMPARE(f.focusedName(), QString(r.focusAfter ? r.focusAfter : r.control));
+        QCOMPARE(selectedIn(f.form.focusWidget()), QString(r.selected));
+        QVERIFY(f.platform.boxes.empty());
+        QCOMPARE(f.platform.aboutShowings, r.effect == Effect::About ? 1 : 0);
+        QCOMPARE(f.platform.terminations, 0);
+        QCOMPARE(f.results()->toPlainText(), r.effect == Effect::Result ? kPipeLine : QString());
+        QCOMPARE(f.fieldTexts(), before);
+    }
+
+    // The filter that hands keys to the rules sits on every control of the tab order.
+    void everyControlHandsItsKeysToTheRules_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* control :
+             {"Dnar", "dvnutr", "L", "Gamma", "Raschet", "Sbros", "Vyhod", "Resultat1"}) {
+            QTest::newRow(control) << QString(control);
         }
-        QCOMPARE(f.platform.aboutShowings, effect == Effect::About ? 1 : 0);
-        QCOMPARE(f.platform.terminations, effect == Effect::Exit ? 1 : 0);
-        QCOMPARE(f.results()->toPlainText(), effect == Effect::Result ? kPipeLine : QString());
-        QCOMPARE(f.fieldTexts(), effect == Effect::Reset ? QStringList({"", "", "", ""}) : before);
+    }
+
+    void everyControlHandsItsKeysToTheRules() {
+        QFETCH(QString, control);
+        FormFixture f;
+        QVERIFY(fillAndFocus(f, control, QString()));
+        QTest::keyClick(f.form.windowHandle(), Qt::Key_F1);
+        QCOMPARE(f.platform.aboutShowings, 1);
     }
 
     void ctrlQIsTheQKeyWhateverTheLayout_data() {
