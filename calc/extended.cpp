@@ -49,14 +49,7 @@ Extended quieted(Extended nan) {
                               nan.significand() | kQuietBit);
 }
 
-// Encodings that no operation makes have a leading bit at odds with their exponent. Those with
-// a nonzero exponent and no leading bit (unnormals, pseudo-infinities, pseudo-NaNs) the x87
-// unit refuses as operands: the operation is invalid and gives the default NaN.
-bool isUnsupported(Extended x) {
-    return x.biasedExponent() != 0 && (x.significand() & kLeadingBit) == 0;
-}
-
-// An operand as the x87 unit takes it where it is supported: a pseudo-denormal (exponent 0 with
+// A supported operand as the x87 unit takes it: a pseudo-denormal (exponent 0 with
 // the leading bit) by its value, which the encoding with exponent 1 holds.
 Extended byValue(Extended x) {
     if (x.biasedExponent() == 0 && (x.significand() & kLeadingBit) != 0) {
@@ -225,7 +218,7 @@ Extended timesTenPlusInGeneral(Extended x, unsigned digit) {
     if (x.isZero()) {
         return Extended::fromUnsigned(digit);
     }
-    if (x.isNegative() || x.biasedExponent() < kBias || !x.isFinite() || isUnsupported(x)) {
+    if (x.isNegative() || x.biasedExponent() < kBias || !x.isFinite()) {
         // Not a whole number the reading makes: the two operations themselves.
         return x * Extended::fromUnsigned(10) + Extended::fromUnsigned(digit);
     }
@@ -277,7 +270,7 @@ Extended fromDoubleInGeneral(double value) {
 }
 
 double toDoubleInGeneral(Extended x) {
-    if (isUnsupported(x)) {
+    if (!x.isSupportedEncoding()) {
         x = Extended::defaultNaN();
     }
     const std::uint64_t sign = x.isNegative() ? kLeadingBit : 0;
@@ -296,14 +289,14 @@ double toDoubleInGeneral(Extended x) {
 }  // namespace detail
 
 Extended operator+(Extended a, Extended b) {
-    if (isUnsupported(a) || isUnsupported(b)) {
+    if (!a.isSupportedEncoding() || !b.isSupportedEncoding()) {
         return Extended::defaultNaN();
     }
     return addSigned(a, b);
 }
 
 Extended operator-(Extended a, Extended b) {
-    if (isUnsupported(a) || isUnsupported(b)) {
+    if (!a.isSupportedEncoding() || !b.isSupportedEncoding()) {
         return Extended::defaultNaN();
     }
     if (a.isNaN() || b.isNaN()) {
@@ -313,11 +306,9 @@ Extended operator-(Extended a, Extended b) {
 }
 
 Extended detail::multiplyInGeneral(Extended a, Extended b) {
-    if (isUnsupported(a) || isUnsupported(b)) {
+    if (!a.isSupportedEncoding() || !b.isSupportedEncoding()) {
         return Extended::defaultNaN();
     }
-    a = byValue(a);
-    b = byValue(b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -343,11 +334,9 @@ namespace {
 
 // a / b, with the reciprocal of b's significand when the caller knows it.
 Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
-    if (isUnsupported(a) || isUnsupported(b)) {
+    if (!a.isSupportedEncoding() || !b.isSupportedEncoding()) {
         return Extended::defaultNaN();
     }
-    a = byValue(a);
-    b = byValue(b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isNaN() || b.isNaN()) {
         return propagatedNaN(a, b);
@@ -401,11 +390,6 @@ Magnitude magnitudeOf(Extended x) {
     return {x.biasedExponent() == 0 ? 1 : x.biasedExponent(), x.significand()};
 }
 
-// Neither a NaN nor an encoding the x87 unit refuses: a comparison with it is unordered.
-bool isOrdered(Extended x) {
-    return !x.isNaN() && !isUnsupported(x);
-}
-
 }  // namespace
 
 Extended operator/(Extended a, Extended b) {
@@ -418,7 +402,7 @@ Extended detail::divideInGeneral(Extended a, const PreparedDivisor& b) {
 }
 
 bool operator==(Extended a, Extended b) {
-    if (!isOrdered(a) || !isOrdered(b)) {
+    if (a.isNaN() || b.isNaN()) {
         return false;
     }
     if (a.isZero() || b.isZero()) {
@@ -428,7 +412,7 @@ bool operator==(Extended a, Extended b) {
 }
 
 bool operator<(Extended a, Extended b) {
-    if (!isOrdered(a) || !isOrdered(b) || (a.isZero() && b.isZero())) {
+    if (a.isNaN() || b.isNaN() || (a.isZero() && b.isZero())) {
         return false;
     }
     if (a.isNegative() != b.isNegative()) {

@@ -78,7 +78,8 @@ inline Extended timesTenPlus(Extended x, unsigned digit) {
     // From 2^65 on, the tenfold's last significand bit weighs 2^5 or more: a digit stays below
     // half of it and changes nothing, and the product is rounded as any other.
     const unsigned exponent = x.biasedExponent();
-    if (exponent >= Extended::kExponentBias + 65 && exponent < Extended::kMaxBiasedExponent - 8) {
+    if (exponent >= Extended::kExponentBias + 65 && exponent < Extended::kMaxBiasedExponent - 8 &&
+        (x.significand() & detail::kLeadingBit) != 0 && !x.isNegative()) {
         const detail::Tenfold tenfold = detail::tenfoldOf(x.significand());
         return Extended::fromBits(false,
                                   static_cast<std::uint16_t>(exponent + tenfold.exponentIncrease),

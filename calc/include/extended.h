@@ -44,8 +44,19 @@ class Extended {
     constexpr std::uint16_t biasedExponent() const { return signExponent_ & kMaxBiasedExponent; }
     constexpr std::uint64_t significand() const { return significand_; }
 
-    constexpr bool isFinite() const { return biasedExponent() != kMaxBiasedExponent; }
-    constexpr bool isNaN() const { return !isFinite() && (significand_ << 1) != 0; }
+    // The leading bit is set wherever the exponent is nonzero. Encodings without it (unnormals,
+    // pseudo-infinities, pseudo-NaNs) no operation makes; the x87 unit refuses them as operands,
+    // as invalid as a NaN, and so does this type.
+    constexpr bool isSupportedEncoding() const {
+        return biasedExponent() == 0 || (significand_ >> 63) != 0;
+    }
+    constexpr bool isFinite() const {
+        return biasedExponent() != kMaxBiasedExponent && isSupportedEncoding();
+    }
+    constexpr bool isNaN() const {
+        return !isSupportedEncoding() ||
+               (biasedExponent() == kMaxBiasedExponent && (significand_ << 1) != 0);
+    }
     constexpr bool isZero() const { return biasedExponent() == 0 && significand_ == 0; }
 
     constexpr Extended operator-() const {

@@ -55,6 +55,7 @@ const Operation kOperations[] = {
 };
 
 // A whole number as the reading accumulates them, from 1 to beyond the range, and a digit.
+// (Now and then zero or an encoding no operation makes takes the number's place.)
 Pair wholeNumberAndDigit(Operands& o) {
     const int magnitude = static_cast<int>(o.word() % (o.word() % 8 == 0 ? 16384 : 100));
     std::uint64_t significand = o.word() | kLeadingBit;
@@ -75,6 +76,8 @@ TEST(AgainstX87Digits, TimesTenPlusIsTheTwoRoundedOperations) {
         Pair p = wholeNumberAndDigit(operands);
         if (i % 64 == 0) {
             p.a = Extended{};
+        } else if (i % 64 == 1) {
+            p.a = noOperationMakes(operands);
         }
         const auto digit = static_cast<unsigned>(p.b.significand() >> 60);
         const Extended ours = timesTenPlus(p.a, digit);
@@ -176,7 +179,7 @@ TEST_F(AgainstX87, ConversionToDoubleRoundsAsTheUnitStores) {
                                              ~std::uint64_t{0} << (o.word() % 12));
                 break;
             default:
-                x = o.word() & 1 ? special(o) : o.subnormal();
+                x = o.word() & 1 ? special(o) : o.word() & 2 ? o.subnormal() : noOperationMakes(o);
                 break;
         }
         const double ours = toDouble(x);

@@ -92,10 +92,12 @@ using PairClass = std::function<Pair(Operands&)>;
 struct NamedClass {
     const char* name;
     PairClass generate;
+    // The class's own encodings as they are, for the ones that no operation makes.
+    bool keepsEncodings = false;
 
     Pair make(Operands& o) const {
         const Pair p = generate(o);
-        return {canonical(p.a), canonical(p.b)};
+        return keepsEncodings ? p : Pair{canonical(p.a), canonical(p.b)};
     }
 };
 
@@ -116,11 +118,45 @@ inline Extended special(Operands& o) {
         Extended::fromBits(true, 0x7FFF, kLeadingBit | (kLeadingBit >> 1)),
         Extended::fromBits(false, 0x7FFF, kLeadingBit | (kLeadingBit >> 1)),
         Extended::fromBits(false, 0x7FFF, kLeadingBit | (kLeadingBit >> 1) | 0x1234),
+        Extended::fromBits(false, 0x7FFF, kLeadingBit | 0x1234),  // signalling
+        Extended::fromBits(true, 0x7FFF, kLeadingBit | (kLeadingBit >> 2)),
         Extended::fromBits(false, 0, 1),
         Extended::fromBits(true, 0x7FFE, ~std::uint64_t{0}),
         Extended::fromBits(false, 1, kLeadingBit),
     };
     return kSpecials[o.word() % (sizeof kSpecials / sizeof kSpecials[0])];
+}
+
+// A NaN of either kind with a random payload, now and then one of the payloads of another.
+inline Extended anyNaN(Operands& o) {
+    const std::uint64_t quiet = o.word() & 1 ? kLeadingBit >> 1 : 0;
+    const std::uint64_t payload = o.word() % 4 == 0 ? 0x1234 : o.word() >> (2 + o.word() % 62);
+    return Extended::fromBits(o.word() & 1, 0x7FFF,
+                              kLeadingBit | quiet | (payload == 0 && quiet == 0));
+}
+
+// The encodings that no operation makes: unnormals (a nonzero exponent, no leading bit), with
+// significands down to zero and below 2^32, pseudo-denormals (exponent 0 with the leading
+// bit), pseudo-infinities and pseudo-NaNs (the largest exponent, no leading bit).
+inline Extended noOperationMakes(Operands& o) {
+    const bool negative = o.word() & 1;
+    switch (o.word() % 6) {
+        case 0:
+        case 1: {
+            const std::uint64_t significand = (o.word() >> 1) >> (o.word() % 64);
+            return Extended::fromBits(negative, static_cast<std::uint16_t>(o.anyExponent()),
+                                      significand);
+        }
+        case 2:  // below 2^32, the divisors that long division once failed on
+            return Extended::fromBits(negative, static_cast<std::uint16_t>(o.anyExponent()),
+                                      o.word() >> (32 + o.word() % 33));
+        case 3:
+            return Extended::fromBits(negative, 0, kLeadingBit | (o.word() >> (o.word() % 64)));
+        case 4:
+            return Extended::fromBits(negative, 0x7FFF, 0);
+        default:
+            return Extended::fromBits(negative, 0x7FFF, ((o.word() >> 1) | 1) >> (o.word() % 63));
+    }
 }
 
 // Exponent pairs for every operation; a and b exponents are chosen so that the classes reach
@@ -213,6 +249,25 @@ inline const std::vector<NamedClass>& pairClasses() {
              const bool both = o.word() & 1;
              return Pair{special(o), both ? special(o) : o.normal(o.anyExponent())};
          }},
+        {"NaNs quiet and signalling",
+         [](Operands& o) {
+             return Pair{anyNaN(o), o.word() % 4 != 0 ? anyNaN(o) : special(o)};
+         }},
+        {"encodings no operation makes",
+         [](Operands& o) {
+             switch (o.word() % 4) {
+                 case 0:
+                     return Pair{noOperationMakes(o), noOperationMakes(o)};
+                 case 1:
+                     return Pair{noOperationMakes(o), special(o)};
+                 case 2:
+                     return Pair{noOperationMakes(o), anyNaN(o)};
+                 default:
+                     return Pair{noOperationMakes(o),
+                                 o.word() & 1 ? o.normal(o.anyExponent()) : o.subnormal()};
+             }
+         },
+         true},
     };
     return classes;
 }
