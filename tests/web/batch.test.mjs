@@ -1,0 +1,239 @@
+// The page's batch: files of generated lines, chosen or dropped, calculated in the worker and
+// saved through the browser's download; the saved bytes must be the native companion's for the
+// same file and separator. The files are larger than the worker's chunks, with a CR LF and a
+// UTF-8 character cut by chunk boundaries.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { launch, openPage, serve, value } from "./lib.mjs";
+
+const mass = process.env.KORVELIN_MASS;
+const CHUNK = 1 << 20;
+
+let server;
+let browser;
+let work;
+before(async () => {
+  assert.ok(mass, "KORVELIN_MASS must name a native korvelin-mass");
+  server = await serve();
+  browser = await launch();
+  work = mkdtempSync(path.join(tmpdir(), "korvelin-batch-"));
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+  if (work) rmSync(work, { recursive: true, force: true });
+});
+
+// A small generator of the same lines on every run.
+function generator(seed) {
+  let state = seed >>> 0;
+  const next = () => (state = (Math.imul(state, 1664525) + 1013904223) >>> 0);
+  const pick = (list) => list[next() % list.length];
+  const digits = (count) => Array.from({ length: count }, () => String(next() % 10)).join("");
+  return { next, pick, digits };
+}
+
+// Lines of every kind the batch meets, with `sep` as the decimal separator, as bytes.
+function generatedLines(count, sep, seed) {
+  const { next, pick, digits } = generator(seed);
+  const number = () =>
+    pick([
+      () => `${next() % 200}`,
+      () => `${next() % 100}${sep}${digits(1 + (next() % 3))}`,
+      () => `${digits(1 + (next() % 40))}${sep}${digits(next() % 40)}`,
+      () => `${pick(["", "-", "+"])}${next() % 10}${sep}${digits(3)}e${pick(["", "+", "-"])}${next() % 5000}`,
+      () => `${pick(["1", "9", "0"])}E${pick(["", "-"])}${pick([4931, 4932, 4933, 4950, 308, 309, 324])}`,
+      () => `  ${next() % 90} `,
+      () => pick(["", "abc", "1.2.3", `7${sep}`, `${sep}5`, "0", "-0", "1e", "inf", "0x10", "1 000", "٣"]),
+    ])();
+  const pieces = [];
+  for (let i = 0; i < count; i++) {
+    const fields = [number(), number(), number(), number()];
+    const shape = next() % 20;
+    if (shape === 0) fields.pop();
+    if (shape === 1) fields.push(number());
+    if (shape === 2) fields[1] = "0";
+    if (shape === 3) fields[3] = `7${sep}85\r`;
+    let line = Buffer.from(fields.join("\t"));
+    if (shape === 4) line = Buffer.concat([line, Buffer.from([0xff, 0xc3, 0x28, 0xe2, 0x82])]);
+    if (shape === 5) line = Buffer.from("Ж\tµ\t\\\t€");
+    const ending = next() % 3 === 0 ? "\r\n" : "\n";
+    pieces.push(line, Buffer.from(ending));
+  }
+  return Buffer.concat(pieces);
+}
+
+// A file of more than three chunks: a CR LF across the first boundary, a two-byte character
+// across the second, and a last line without a line feed.
+function fileAcrossChunks(sep, seed) {
+  const lines = generatedLines(100000, sep, seed);
+  const parts = [];
+  let length = 0;
+  let from = 0;
+  const add = (bytes) => {
+    parts.push(bytes);
+    length += bytes.length;
+  };
+  const addLinesUpTo = (end) => {
+    while (from < lines.length) {
+      const next = lines.indexOf(0x0a, from) + 1;
+      if (length + next - from > end) return;
+      add(lines.subarray(from, next));
+      from = next;
+    }
+  };
+  addLinesUpTo(CHUNK - 100);
+  const line = `57\t3\t1000\t7${sep}85`;
+  add(Buffer.from(`${" ".repeat(CHUNK - 1 - length - Buffer.byteLength(line))}${line}\r\n`));
+  addLinesUpTo(2 * CHUNK - 100);
+  add(Buffer.from(`${" ".repeat(2 * CHUNK - 1 - length)}Ж\t1\t1\t1\n`));
+  addLinesUpTo(Infinity);
+  add(Buffer.from(`50\t0\t1000\t7${sep}85`));
+  const file = Buffer.concat(parts);
+  assert.equal(file.subarray(CHUNK - 1, CHUNK + 1).toString(), "\r\n");
+  assert.equal(file.subarray(2 * CHUNK - 1, 2 * CHUNK + 1).toString(), "Ж");
+  assert.ok(file.length > 3 * CHUNK);
+  return file;
+}
+
+function companion(input, separator) {
+  return execFileSync(mass, ["--separator", separator, "--batch"], {
+    input,
+    env: {},
+    maxBuffer: 1 << 30,
+  });
+}
+
+async function downloadsInto(page, folder) {
+  const session = await browser.target().createCDPSession();
+  await session.send("Browser.setDownloadBehavior", {
+    behavior: "allow",
+    downloadPath: folder,
+    browserContextId: page.browserContext().id,
+    eventsEnabled: true,
+  });
+  return () =>
+    new Promise((resolve, reject) =>
+      session.on("Browser.downloadProgress", (event) => {
+        if (event.state === "completed") resolve();
+        if (event.state === "canceled") reject(new Error("download cancelled"));
+      }),
+    );
+}
+
+async function finished(page) {
+  await page.waitForFunction(() => {
+    const status = document.getElementById("batch-status").textContent;
+    return status.startsWith("Готово") || status.includes("не ");
+  }, { timeout: 120000 });
+  return page.$eval("#batch-status", (status) => status.textContent);
+}
+
+async function saveResult(page, name) {
+  const folder = mkdtempSync(path.join(work, "saved-"));
+  const completed = await downloadsInto(page, folder);
+  const done = completed();
+  await page.click("#batch-save");
+  await done;
+  assert.deepEqual(readdirSync(folder), [name]);
+  return readFileSync(path.join(folder, name));
+}
+
+async function withPage(body) {
+  const page = await openPage(browser, server.url);
+  try {
+    await body(page);
+    await page.check();
+  } finally {
+    await page.closeContext();
+  }
+}
+
+describe("the batch in the page", () => {
+  const runs = [
+    { name: "a chosen file, the window's separator", separator: null, seed: 1 },
+    { name: "a chosen file, «,» chosen as with --separator", separator: ",", seed: 2 },
+    { name: "a chosen file, «٫» chosen", separator: "٫", seed: 3 },
+  ];
+  for (const run of runs) {
+    test(`${run.name}: the companion's bytes`, () =>
+      withPage(async (page) => {
+        if (run.separator) {
+          await page.$eval("#batch-separator", (field) => (field.value = ""));
+          await page.type("#batch-separator", run.separator);
+        }
+        const separator = await value(page, "batch-separator");
+        const input = fileAcrossChunks(separator, run.seed);
+        const file = path.join(work, `lines-${run.seed}.txt`);
+        writeFileSync(file, input);
+        await (await page.$("#batch-file")).uploadFile(file);
+        const status = await finished(page);
+        const expected = companion(input, separator);
+        const lines = expected.toString("latin1").split("\n").length - 1;
+        assert.match(status, /^Готово: [\d\s]+ строк\.$/);
+        assert.equal(Number(status.replace(/\D/g, "")), lines);
+        const saved = await saveResult(page, `lines-${run.seed}-масса.txt`);
+        assert.equal(saved.length, expected.length);
+        assert.ok(saved.equals(expected), "the saved file differs from the companion's output");
+      }));
+  }
+
+  test("a dropped file", () =>
+    withPage(async (page) => {
+      const input = generatedLines(500, ".", 4);
+      await page.$eval(
+        "#batch-drop",
+        (zone, bytes) => {
+          const transfer = new DataTransfer();
+          transfer.items.add(new File([new Uint8Array(bytes)], "dropped.tsv"));
+          zone.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        },
+        [...input],
+      );
+      await finished(page);
+      const saved = await saveResult(page, "dropped-масса.txt");
+      assert.ok(saved.equals(companion(input, ".")));
+    }));
+
+  test("a separator that cannot be one is refused and nothing is calculated", () =>
+    withPage(async (page) => {
+      await page.$eval("#batch-separator", (field) => (field.value = ""));
+      await page.type("#batch-separator", "ab");
+      const file = path.join(work, "small.txt");
+      writeFileSync(file, "57\t3\t1000\t7.85\n");
+      await (await page.$("#batch-file")).uploadFile(file);
+      const status = await finished(page);
+      assert.match(status, /^Разделитель «ab» не подходит/);
+      assert.equal(await page.$eval("#batch-save", (link) => link.hidden), true);
+    }));
+
+  test("shows its progress and can be cancelled", () =>
+    withPage(async (page) => {
+      const line = Buffer.from("57\t3\t1000\t7.85\n");
+      const file = path.join(work, "large.txt");
+      writeFileSync(file, Buffer.alloc(line.length * 4000000, line));
+      await (await page.$("#batch-file")).uploadFile(file);
+      await page.waitForFunction(() => document.getElementById("batch-progress").value > 0);
+      const progress = await page.$eval("#batch-progress", (bar) => [bar.hidden, bar.value]);
+      assert.equal(progress[0], false);
+      assert.ok(progress[1] < 1, "the whole file was done before it could be cancelled");
+      await page.click("#batch-cancel");
+      assert.equal(await page.$eval("#batch-status", (status) => status.textContent), "Расчёт отменён.");
+      assert.deepEqual(
+        await page.$eval("#batch-save", (link) => [link.hidden, link.hasAttribute("href")]),
+        [true, false],
+      );
+      assert.equal(await page.$eval("#batch-progress", (bar) => bar.hidden), true);
+      rmSync(file);
+    }));
+
+  test("the page says that the file stays on this machine", () =>
+    withPage(async (page) => {
+      const text = await page.$eval("#batch", (section) => section.textContent);
+      assert.match(text.replace(/\s+/g, " "), /Файл считается здесь, на этом устройстве, и никуда не отправляется\./);
+    }));
+});

@@ -1,0 +1,155 @@
+// What the page's tests share: the page served as `scripts/dev.sh web` serves it, Debian's
+// Chromium driven by puppeteer-core, and small reads of the page's state.
+//   KORVELIN_WEB_SITE      the built site folder
+//   KORVELIN_WEB_MODULES   the node_modules folder that `npm ci` filled from tests/web
+//   KORVELIN_MASS          a native korvelin-mass, for the batch comparison
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, "../..");
+export const site = process.env.KORVELIN_WEB_SITE;
+const modules = process.env.KORVELIN_WEB_MODULES;
+assert.ok(site && modules, "KORVELIN_WEB_SITE and KORVELIN_WEB_MODULES must be set");
+export const requireModule = createRequire(path.join(modules, "noop.js"));
+const puppeteer = requireModule("puppeteer-core");
+
+// The server of scripts/dev.sh web on a free port; stop() ends it.
+export async function serve(folder = site) {
+  const server = spawn("python3", [path.join(root, "web/serve.py"), folder], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const url = await new Promise((resolve, reject) => {
+    server.stdout.once("data", (data) => resolve(data.toString().trim()));
+    server.once("exit", (code) => reject(new Error(`serve.py ended with ${code}`)));
+  });
+  return {
+    url,
+    stop: () =>
+      new Promise((resolve) => {
+        server.once("exit", resolve);
+        server.kill();
+      }),
+  };
+}
+
+// Debian's chromium from PATH, headless; without the sandbox only as root, where it refuses
+// to start otherwise.
+export function launch() {
+  const chromium = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
+  const args = ["--headless=new", "--no-first-run", "--disable-gpu"];
+  if (process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: chromium, headless: true, args });
+}
+
+export const desktop = { width: 800, height: 600 };
+export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
+
+// A fresh profile's page on `url`, ready for input; every error on it fails the test at
+// check(), including each breach of the page's policy.
+export async function openPage(browser, url, { viewport = desktop, locale } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+  await page.setViewport(viewport);
+  if (locale) {
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setLocaleOverride", { locale });
+    page.localeSession = session;
+  }
+  await page.evaluateOnNewDocument(() => {
+    globalThis.policyBreaches = [];
+    document.addEventListener("securitypolicyviolation", (event) =>
+      globalThis.policyBreaches.push(`${event.violatedDirective} ${event.blockedURI}`),
+    );
+  });
+  await page.goto(url);
+  await page.waitForSelector("html[data-ready]");
+  page.check = async () => {
+    const breaches = await page.evaluate(() => globalThis.policyBreaches ?? []);
+    assert.deepEqual([...problems, ...breaches], []);
+  };
+  page.closeContext = () => context.close();
+  return page;
+}
+
+export async function focused(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    if (!element) return null;
+    return element.closest("dialog") ? `dialog:${element.id || element.className}` : element.id;
+  });
+}
+
+export async function selection(page, id) {
+  return page.$eval(`#${id}`, (field) => [field.selectionStart, field.selectionEnd]);
+}
+
+export async function value(page, id) {
+  return page.$eval(`#${id}`, (field) => field.value);
+}
+
+export async function values(page) {
+  return page.evaluate(() =>
+    ["Dnar", "dvnutr", "L", "Gamma"].map((id) => document.getElementById(id).value),
+  );
+}
+
+export async function results(page) {
+  return value(page, "Resultat1");
+}
+
+// The open box, as a user reads it, or null.
+export async function openBox(page) {
+  return page.evaluate(() => {
+    const dialog = document.querySelector("dialog[open]");
+    if (!dialog) return null;
+    const lines = [...dialog.querySelectorAll(".box-text > div")].map((line) => line.textContent);
+    const icon = dialog.querySelector(".box-icon");
+    const frame = dialog.getBoundingClientRect();
+    return {
+      caption: dialog.querySelector(".title-bar .caption").textContent,
+      lines,
+      icon: icon ? icon.classList[1] : "None",
+      centre: [frame.left + frame.width / 2, frame.top + frame.height / 2],
+      screen: [document.documentElement.clientWidth / 2, document.documentElement.clientHeight / 2],
+    };
+  });
+}
+
+export async function waitForBox(page) {
+  await page.waitForSelector("dialog[open]");
+  return openBox(page);
+}
+
+export async function waitForNoBox(page) {
+  await page.waitForFunction(() => !document.querySelector("dialog[open]"));
+}
+
+// Types each value, Enter after each.
+export async function typeWithEnter(page, ...texts) {
+  for (const text of texts) {
+    await page.keyboard.type(text);
+    await page.keyboard.press("Enter");
+  }
+}
+
+// The fields filled by script, as a paste would leave them.
+export async function fill(page, texts) {
+  await page.evaluate((texts) => {
+    ["Dnar", "dvnutr", "L", "Gamma"].forEach((id, at) => {
+      document.getElementById(id).value = texts[at];
+    });
+  }, texts);
+}
+
+export async function click(page, id) {
+  await page.click(`#${id}`);
+}

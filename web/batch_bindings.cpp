@@ -1,0 +1,73 @@
+// The companion's batch for the page's worker: chunks of a file in, the companion's bytes out.
+// The script writes each chunk straight into the run's input buffer and reads the output bytes
+// from a view of the run's output buffer, so nothing is converted on the way and a chunk costs
+// two calls across, whatever the number of lines in it.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "batch_stream.h"
+#include "decimal_separator.h"
+
+namespace korvelin::web {
+
+namespace {
+
+using emscripten::val;
+
+class BatchRun {
+  public:
+    // The separator as --separator takes it, one character; the script asks isSeparator first.
+    explicit BatchRun(const std::string& separator)
+        : stream_(DecimalSeparator::fromUtf8(separator).value()) {}
+
+    // Where the script puts the next chunk of `size` bytes; valid until the next call.
+    val inputBuffer(std::size_t size) {
+        input_.resize(size);
+        return view(input_);
+    }
+    // The output lines of the chunk in the input buffer; valid until the next call.
+    val feed() {
+        output_.clear();
+        stream_.feed(input_, output_);
+        return view(output_);
+    }
+    // The output of a last line without a line feed.
+    val finish() {
+        output_.clear();
+        stream_.finish(output_);
+        return view(output_);
+    }
+
+  private:
+    static val view(std::string& bytes) {
+        return val(emscripten::typed_memory_view(bytes.size(),
+                                                 reinterpret_cast<unsigned char*>(bytes.data())));
+    }
+
+    batch::BatchStream stream_;
+    std::string input_;
+    std::string output_;
+};
+
+bool isSeparator(const std::string& separator) {
+    return DecimalSeparator::fromUtf8(separator).has_value();
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(korvelin_batch) {
+    using namespace emscripten;
+    class_<BatchRun>("BatchRun")
+        .constructor<const std::string&>()
+        .function("inputBuffer", &BatchRun::inputBuffer)
+        .function("feed", &BatchRun::feed)
+        .function("finish", &BatchRun::finish);
+    function("isSeparator", &isSeparator);
+}
+
+}  // namespace korvelin::web

@@ -1,0 +1,48 @@
+// The service worker that keeps every file of the page for offline use, and the notice that a
+// newer version has been served and is ready.
+
+function versionOf(worker) {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = ({ data }) => resolve(data.version);
+    worker.postMessage({ type: "version" }, [channel.port2]);
+  });
+}
+
+let offered = null;
+
+async function offerUpdate(notice, worker) {
+  if (offered === worker) return;
+  offered = worker;
+  const version = await versionOf(worker);
+  notice.querySelector("#update-version").textContent = version;
+  notice.hidden = false;
+  notice.querySelector("#update-now").addEventListener("click", () => {
+    worker.postMessage({ type: "activate" });
+  });
+}
+
+export async function watchForUpdates(notice) {
+  if (!("serviceWorker" in navigator)) return;
+  const hadController = navigator.serviceWorker.controller !== null;
+  let reloading = false;
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    // The first worker takes a page it did not load; only a replacement reloads it.
+    if (reloading || !hadController) return;
+    reloading = true;
+    location.reload();
+  });
+  const registration = await navigator.serviceWorker.register("sw.js");
+  const waitFor = (worker) => {
+    worker.addEventListener("statechange", () => {
+      if (worker.state === "installed" && navigator.serviceWorker.controller) {
+        offerUpdate(notice, worker);
+      }
+    });
+  };
+  if (registration.waiting && navigator.serviceWorker.controller) {
+    offerUpdate(notice, registration.waiting);
+  }
+  if (registration.installing) waitFor(registration.installing);
+  registration.addEventListener("updatefound", () => waitFor(registration.installing));
+}

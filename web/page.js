@@ -1,0 +1,248 @@
+// The page: the main window built from the core's form description, a FormView the core's
+// window rules drive, and the events of the page handed to those rules. Nothing here decides
+// what a key, a click or a calculation does.
+import createKorvelin from "./korvelin.js";
+import { buildControls, designed } from "./form.js";
+import { keyPressOf } from "./keys.js";
+import { AboutBox, MessageBoxes } from "./boxes.js";
+import { BatchPanel } from "./batch_panel.js";
+import { watchForUpdates } from "./offline.js";
+
+// The program file's name the core derives the application title from.
+const PROGRAM_NAME = "korvelin";
+// Designed heights of the window's frame around its client area.
+const TITLE_BAR = 19;
+const MENU_BAR = 19;
+const BORDER = 4;
+
+// One designed pixel is one CSS pixel, or less where the window would not fit the width.
+function scaleToScreen(outerWidth) {
+  const fit = () => {
+    const unit = Math.min(1, document.documentElement.clientWidth / outerWidth);
+    document.documentElement.style.setProperty("--u", `${unit}px`);
+  };
+  fit();
+  addEventListener("resize", fit);
+}
+
+function buildWindow(form) {
+  const window = document.getElementById(form.name);
+  const title = document.createElement("h1");
+  title.className = "title-bar";
+  title.textContent = form.caption;
+  title.style.height = designed(TITLE_BAR);
+  const menu = document.createElement("nav");
+  menu.className = "menu-bar";
+  menu.setAttribute("aria-label", "Меню");
+  menu.style.height = designed(MENU_BAR);
+  const items = new Map(
+    form.menu.map(({ name, caption }) => {
+      const item = document.createElement("button");
+      item.type = "button";
+      item.id = name;
+      item.className = "menu-item";
+      item.textContent = caption;
+      // Reached by the mouse or a touch, or by F1 and Ctrl+Q; the Tab order is the form's.
+      item.tabIndex = -1;
+      menu.append(item);
+      return [name, item];
+    }),
+  );
+  const client = document.createElement("div");
+  client.className = "form-client";
+  client.style.width = designed(form.clientWidth);
+  client.style.height = designed(form.clientHeight);
+  client.style.backgroundColor = form.background;
+  window.style.borderWidth = designed(BORDER);
+  window.append(title, menu, client);
+  const controls = buildControls(form, client);
+  return { window, client, controls, items };
+}
+
+// Labels, fields and units row by row, then the buttons and the list: the order a screen
+// reader reads and the browser's Tab enters the window in, which is the form's Tab order.
+function orderForReading(form, controls, client, tabOrder) {
+  const before = new Map(form.buddies.map(({ label, control }) => [control, label]));
+  const after = new Map(form.descriptions.map(({ label, control }) => [control, label]));
+  const index = new Map(form.controls.map((control, at) => [control.name, at]));
+  for (const name of tabOrder) {
+    const at = index.get(name);
+    const sequence = [before.get(at), at, after.get(at)].filter((i) => i !== undefined);
+    client.append(...sequence.map((i) => controls.get(form.controls[i].name)));
+  }
+}
+
+class PageView {
+  constructor(controls, tabOrder, boxes, about, ended) {
+    this.controls = controls;
+    this.names = new Map(tabOrder.map((name) => [controls.get(name), name]));
+    this.boxes = boxes;
+    this.about = about;
+    this.ended = ended;
+    // While a box is open the handler that opened it has not finished, as with a desktop
+    // box's own event loop: what it asks after the box waits until the box has closed.
+    this.modal = null;
+    this.acted = false;
+  }
+
+  element(name) {
+    return this.controls.get(name);
+  }
+
+  later(step) {
+    this.acted = true;
+    if (this.modal) this.modal.pending.push(step);
+    else step();
+  }
+
+  // The focus and selection the window had, to give back when the box closes.
+  openModal() {
+    const element = document.activeElement;
+    const saved = { element, name: this.names.get(element), pending: [] };
+    if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement) {
+      saved.selection = [element.selectionStart, element.selectionEnd, element.selectionDirection];
+    }
+    this.modal = saved;
+  }
+
+  closeModal() {
+    const { element, selection, pending } = this.modal;
+    this.modal = null;
+    if (element && this.names.has(element)) {
+      element.focus();
+      if (selection) element.setSelectionRange(...selection);
+    }
+    for (const step of pending) step();
+  }
+
+  fieldText(name) {
+    return this.element(name).value;
+  }
+  clearField(name) {
+    this.later(() => (this.element(name).value = ""));
+  }
+  focusedControl() {
+    if (this.modal) return this.modal.name ?? null;
+    return this.names.get(document.activeElement) ?? null;
+  }
+  setFocus(name) {
+    if (this.modal && this.modal.name !== name) {
+      this.modal.element = this.element(name);
+      this.modal.name = name;
+      this.modal.selection = undefined;
+    }
+    this.later(() => this.element(name).focus());
+  }
+  selectAll(name) {
+    this.later(() => this.element(name).select());
+  }
+  appendResultLine(line) {
+    this.later(() => {
+      const list = this.element("Resultat1");
+      list.value = list.value === "" ? line : `${list.value}\n${line}`;
+      list.setSelectionRange(list.value.length, list.value.length);
+      list.scrollTop = list.scrollHeight;
+    });
+  }
+  clearResults() {
+    this.later(() => (this.element("Resultat1").value = ""));
+  }
+  showBox(box) {
+    this.later(() => {
+      this.openModal();
+      this.boxes.show(box, () => this.closeModal());
+    });
+  }
+  showAbout() {
+    this.later(() => {
+      this.openModal();
+      this.about.show(() => this.closeModal());
+    });
+  }
+  terminate() {
+    this.acted = true;
+    this.ended();
+  }
+}
+
+// Exit: the window closes where the browser lets a page close it (an installed app, a window
+// a script opened); otherwise the work ends visibly and the page takes no input until it is
+// loaded again.
+function endWork(parts) {
+  window.close();
+  if (window.closed) return;
+  for (const part of parts) part.remove();
+  for (const dialog of document.querySelectorAll("dialog")) dialog.remove();
+  const notice = document.getElementById("ended");
+  notice.hidden = false;
+  document.getElementById("start-again").addEventListener("click", () => location.reload());
+  document.getElementById("start-again").focus();
+}
+
+async function start() {
+  const core = await createKorvelin();
+  const forms = core.forms();
+  const main = forms.main;
+  const tabOrder = forms.tabOrder;
+  scaleToScreen(main.clientWidth + 2 * BORDER);
+  const { window: form, client, controls, items } = buildWindow(main);
+  orderForReading(main, controls, client, tabOrder);
+
+  const boxes = new MessageBoxes(core, forms.messageBox);
+  const about = new AboutBox(core, forms.about, "about.png");
+  const batch = new BatchPanel(document.getElementById("batch"));
+  let rules = null;
+  const view = new PageView(controls, tabOrder, boxes, about, () => {
+    rules.delete();
+    rules = null;
+    batch.stop();
+    endWork([form, document.getElementById("batch")]);
+  });
+  rules = new core.PageWindow(view, PROGRAM_NAME);
+  document.title = rules.applicationTitle();
+  batch.useSeparator(core.decimalSeparator());
+
+  // Each call may end the work (Exit), after which there are no rules to ask.
+  const forward = (call) => {
+    if (!rules) return false;
+    view.acted = false;
+    const taken = call(rules);
+    return taken || view.acted;
+  };
+
+  form.addEventListener("keydown", (event) => {
+    const name = view.names.get(event.target);
+    if (name === undefined || event.isComposing) return;
+    // A key that made the window do anything does nothing more: no browser help for F1.
+    if (forward((r) => r.keyDown(name, keyPressOf(event)))) event.preventDefault();
+  });
+  for (const name of tabOrder) {
+    const control = controls.get(name);
+    if (control instanceof HTMLButtonElement) {
+      // A click, a touch or Space released on the button; Enter runs it at key-down above.
+      control.addEventListener("click", () => {
+        if (document.activeElement !== control) control.focus();
+        forward((r) => r.buttonClicked(name));
+      });
+    }
+  }
+  for (const [name, item] of items) {
+    item.addEventListener("click", () => forward((r) => r.menuItemChosen(name)));
+  }
+  // A press on the menu or on the window's background leaves the focus where it was.
+  form.addEventListener("mousedown", (event) => {
+    if (!view.names.has(event.target)) event.preventDefault();
+  });
+  addEventListener("languagechange", () => {
+    if (!rules) return;
+    rules.settingsChanged();
+    batch.useSeparator(core.decimalSeparator());
+  });
+
+  form.hidden = false;
+  controls.get(tabOrder[0]).focus();
+  document.documentElement.dataset.ready = "";
+  watchForUpdates(document.getElementById("update"));
+}
+
+start();
