@@ -3,6 +3,11 @@
 #   source lib.sh path/to/korvelin.exe path/to/window_probe.exe path/to/korvelin_reader_probe.exe
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
 
+# Wine takes the prefix's user locale, the decimal symbol included, from LC_ALL: C.UTF-8 (the
+# full stop) for every program here, whatever the caller's environment, unless a test gives
+# start_korvelin another.
+export LC_ALL=C.UTF-8
+
 korvelin_exe="$1"
 probe_exe="$2"
 reader_exe="$3"
