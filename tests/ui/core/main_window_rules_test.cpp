@@ -386,6 +386,7 @@ TEST(MainWindowRules, TwoResultsAreListedOlderFirst) {
 
 TEST(MainWindowRules, ResetClearsTheListThenTheFieldsInOrderThenFocusesTheFirst) {
     for (const bool withResults : {true, false}) {
+        SCOPED_TRACE(withResults ? "after a result" : "with the list empty");
         Form f;
         f.view.fields = kFilled;
         f.view.focused = Sbros;
