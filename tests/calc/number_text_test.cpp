@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -124,6 +125,80 @@ TEST(TextToNumber, ChecksTheRangeOfTheMantissaBeforeTheExponent) {
     const auto small = textToNumber(std::string(4000, '9') + "e-4950", dot);
     ASSERT_TRUE(small.has_value());
     EXPECT_NEAR(log10Of(*small), -950.0, 1e-12);
+}
+
+TEST(TextToNumber, BoundsTheMantissaByItsDigitCountThenByItsValue) {
+    // The extended range ends at about 1.19e4932: a mantissa of 4933 digits is checked by its
+    // value, one of fewer digits fits, one of more does not, whatever the exponent.
+    const std::string zeros4913(4913, '0');
+    const struct {
+        std::string text;
+        std::optional<std::string> sameAs;  // nullopt: refused
+    } cases[] = {
+        {.text = "1" + std::string(4932, '0'), .sameAs = "1e4932"},
+        {.text = "1" + std::string(4931, '0') + "e-10", .sameAs = "1e4921"},
+        {.text = "2" + std::string(4932, '0') + "e-10", .sameAs = std::nullopt},
+        {.text = "1" + std::string(4933, '0') + "e-10", .sameAs = std::nullopt},
+        {.text = "0." + std::string(4932, '0') + "1", .sameAs = "1e-4933"},
+        {.text = "11111111111111111111" + zeros4913 + "e-100",
+         .sameAs = "11111111111111111111e4813"},
+        {.text = "20000000000000000001" + zeros4913 + "e-100", .sameAs = std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto value = textToNumber(c.text, dot);
+        const std::string shown =
+            c.text.substr(0, 24) + "… (" + std::to_string(c.text.size()) + ")";
+        if (!c.sameAs) {
+            EXPECT_FALSE(value.has_value()) << shown;
+            continue;
+        }
+        ASSERT_TRUE(value.has_value()) << shown;
+        EXPECT_TRUE(value->sameBits(*textToNumber(*c.sameAs, dot))) << shown;
+    }
+}
+
+TEST(TextToNumber, CarriesTheTwentiethDigitPastTwoToTheSixtyFourth) {
+    // Nineteen digits make 1844674407370955161; its tenfold is below 2^64, the digit after it
+    // is not always.
+    const Accepted cases[] = {
+        {"18446744073709551615", x87Bits(0x403E, 0xFFFFFFFFFFFFFFFF)},
+        {"18446744073709551616", x87Bits(0x403F, 0x8000000000000000)},
+        {"18446744073709551617", x87Bits(0x403F, 0x8000000000000000)},  // a tie, to even
+        {"18446744073709551618", x87Bits(0x403F, 0x8000000000000001)},
+        {"18446744073709551619", x87Bits(0x403F, 0x8000000000000002)},  // a tie, to even
+    };
+    for (const auto& c : cases) {
+        const auto value = textToNumber(c.text, dot);
+        ASSERT_TRUE(value.has_value()) << "«" << c.text << "»";
+        EXPECT_TRUE(value->sameBits(c.value))
+            << "«" << c.text << "»: " << ::testing::PrintToString(*value);
+    }
+}
+
+TEST(TextToNumber, ScalesByTenAsEachStepSays) {
+    // The bits the x87 unit gives through these steps; each row changes when the step it names
+    // is done another way.
+    const struct {
+        const char* guards;
+        std::string text;
+        Extended value;
+    } cases[] = {
+        {.guards = "a power from -27 to 27 after the trailing zeros are cut, once rounded",
+         .text = "2221.7600e-24",
+         .value = x87Bits(0x3FBA, 0xA7DF16A590256B09)},
+        {.guards = "trailing zeros taken back into the integer bring the power down to 27",
+         .text = "42.39080e35",
+         .value = x87Bits(0x4078, 0xCC1AB1F1C55277B4)},
+        {.guards = "a negative power divides by the powers of ten, never multiplies by 1/10^n",
+         .text = "1331076E-2930",
+         .value = x87Bits(0x1A0E, 0x88B29224237BE21C)},
+    };
+    for (const auto& c : cases) {
+        const auto value = textToNumber(c.text, dot);
+        ASSERT_TRUE(value.has_value()) << c.guards;
+        EXPECT_TRUE(value->sameBits(c.value))
+            << c.guards << ": " << ::testing::PrintToString(*value);
+    }
 }
 
 TEST(TextToNumber, SurvivesAMegabyteOfDigitsInLinearTime) {
