@@ -1,13 +1,15 @@
 // The two 128-bit steps the extended arithmetic needs. The product comes from the compiler's
 // 128-bit integers where it has them and from 32-bit pieces where it does not (32-bit ARM,
-// MSVC); defining KORVELIN_PORTABLE_WIDE chooses the pieces everywhere, so that they are tested
-// natively too. The division is always done in 32-bit digits: the compiler's 128-bit division
-// is a general library routine, slower than two 64-bit divisions for a quotient of 64 bits.
+// MSVC) or where its 128-bit product is a library call (WebAssembly, whose widest product is
+// 64 bits: the pieces are faster there); defining KORVELIN_PORTABLE_WIDE chooses the pieces
+// everywhere, so that they are tested natively too. The division is always done in 32-bit
+// digits: the compiler's 128-bit division is a general library routine, slower than two 64-bit
+// divisions for a quotient of 64 bits.
 #pragma once
 
 #include <cstdint>
 
-#if defined(__SIZEOF_INT128__) && !defined(KORVELIN_PORTABLE_WIDE)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(KORVELIN_PORTABLE_WIDE)
 #define KORVELIN_WIDE_FROM_INT128 1
 #else
 #define KORVELIN_WIDE_FROM_INT128 0
