@@ -1,78 +1,65 @@
 #include "Krug.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <utility>
+#include <QPushButton>
 
-#include "designed_controls.h"
 #include "key_identity.h"
-#include "looks.h"
-#include "ui_Krug.h"
 
 namespace {
 
 using korvelin::ui::Control;
-
-// The client area below the menu bar, as designed.
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 227;
-constexpr QPoint kDesignedPosition{310, 167};
-
-void setBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-// Each field is named by its label, its buddy in the form; the unit beside it describes it.
-void describeFieldsByTheirUnits(const Ui::TForm1& ui) {
-    const std::pair<QLineEdit*, const QLabel*> fields[] = {
-        {ui.Dnar, ui.Label5}, {ui.dvnutr, ui.Label6}, {ui.L, ui.Label7}, {ui.Gamma, ui.Label8}};
-    for (const auto& [field, unit] : fields) {
-        field->setAccessibleDescription(unit->text());
-    }
-}
+using korvelin::ui::kMainForm;
 
 }  // namespace
 
 TForm1::TForm1(korvelin::FormPlatform& platform, QWidget* parent)
     : QMainWindow(parent),
-      ui_(std::make_unique<Ui::TForm1>()),
       platform_(platform),
       rules_(
           *this, [&platform] { return platform.readDecimalSeparator(); },
           platform.applicationTitle()) {
-    ui_->setupUi(this);
-    applyDesignedLooks();
+    setObjectName(korvelin::qtText(kMainForm.name));
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea);
+    controls_ = std::make_unique<korvelin::FormWidgets>(kMainForm, *this, *clientArea);
+    createMenu();
     placeAsDesigned();
-    describeFieldsByTheirUnits(*ui_);
     connectCommands();
     for (const Control control : korvelin::ui::kTabOrder) {
         widgetOf(control)->installEventFilter(this);
     }
-    for (const Control field : korvelin::ui::kFields) {
-        korvelin::keepAnyLength(*static_cast<QLineEdit*>(widgetOf(field)));
-    }
-    korvelin::hideSelectionWithoutFocus(*ui_->Resultat1);
-    ui_->Dnar->setFocus();
+    widgetOf(korvelin::ui::kTabOrder.front())->setFocus();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::createMenu() {
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    for (int index = 0; index < korvelin::ui::main_menu::Count; ++index) {
+        const korvelin::ui::MenuItemDescription& item =
+            kMainForm.menu[static_cast<std::size_t>(index)];
+        QAction* action = menuBar()->addAction(korvelin::qtText(item.caption));
+        action->setObjectName(korvelin::qtText(item.name));
+        menuItems_[static_cast<std::size_t>(index)] = action;
+    }
+}
 
 // The form's commands go to the window's rules; Exit is one handler for the button and the menu
 // item alike.
 void TForm1::connectCommands() {
     using korvelin::ui::MenuItem;
-    connect(ui_->Raschet, &QPushButton::clicked, this,
-            [this] { rules_.buttonClicked(Control::Raschet); });
-    connect(ui_->Sbros, &QPushButton::clicked, this,
-            [this] { rules_.buttonClicked(Control::Sbros); });
-    connect(ui_->Vyhod, &QPushButton::clicked, this,
-            [this] { rules_.buttonClicked(Control::Vyhod); });
-    connect(ui_->Oprog1, &QAction::triggered, this,
+    for (const Control button : {Control::Raschet, Control::Sbros, Control::Vyhod}) {
+        connect(static_cast<QPushButton*>(widgetOf(button)), &QPushButton::clicked, this,
+                [this, button] { rules_.buttonClicked(button); });
+    }
+    connect(menuItems_[korvelin::ui::main_menu::Oprog1], &QAction::triggered, this,
             [this] { rules_.menuItemChosen(MenuItem::Oprog1); });
-    connect(ui_->vyhod1, &QAction::triggered, this,
+    connect(menuItems_[korvelin::ui::main_menu::vyhod1], &QAction::triggered, this,
             [this] { rules_.menuItemChosen(MenuItem::vyhod1); });
 }
 
@@ -95,25 +82,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* TForm1::widgetOf(Control control) const {
-    switch (control) {
-        case Control::Dnar:
-            return ui_->Dnar;
-        case Control::dvnutr:
-            return ui_->dvnutr;
-        case Control::L:
-            return ui_->L;
-        case Control::Gamma:
-            return ui_->Gamma;
-        case Control::Raschet:
-            return ui_->Raschet;
-        case Control::Sbros:
-            return ui_->Sbros;
-        case Control::Vyhod:
-            return ui_->Vyhod;
-        case Control::Resultat1:
-            return ui_->Resultat1;
-    }
-    Q_UNREACHABLE();
+    return (*controls_)[korvelin::ui::mainControlIndex(control)];
+}
+
+QPlainTextEdit* TForm1::results() const {
+    return controls_->as<QPlainTextEdit>(korvelin::ui::main_control::Resultat1);
 }
 
 std::optional<Control> TForm1::controlOf(const QObject* widget) const {
@@ -146,14 +119,13 @@ void TForm1::selectAll(Control field) {
 }
 
 void TForm1::appendResultLine(std::string_view line) {
-    ui_->Resultat1->appendPlainText(
-        QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-    ui_->Resultat1->moveCursor(QTextCursor::End);
-    ui_->Resultat1->ensureCursorVisible();
+    results()->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+    results()->moveCursor(QTextCursor::End);
+    results()->ensureCursorVisible();
 }
 
 void TForm1::clearResults() {
-    ui_->Resultat1->clear();
+    results()->clear();
 }
 
 void TForm1::showBox(const korvelin::ui::BoxDescription& box) {
@@ -168,24 +140,9 @@ void TForm1::terminate() {
     platform_.terminate();
 }
 
-void TForm1::applyDesignedLooks() {
-    setFont(korvelin::designedFont(-11));
-    setBackground(this, QPalette::Window, korvelin::activeBorderColor);
-    for (QWidget* captioned : std::initializer_list<QWidget*>{
-             ui_->Label1, ui_->Label2, ui_->Label3, ui_->Label4, ui_->Label5, ui_->Label6,
-             ui_->Label7, ui_->Label8, ui_->Raschet, ui_->Sbros, ui_->Vyhod}) {
-        captioned->setFont(korvelin::designedFont(-13));
-    }
-    for (QLineEdit* field : {ui_->Dnar, ui_->dvnutr, ui_->L, ui_->Gamma}) {
-        setBackground(field, QPalette::Base, korvelin::activeBorderColor);
-    }
-    setBackground(ui_->Resultat1, QPalette::Base, korvelin::activeBorderColor);
-    setBackground(ui_->Resultat1, QPalette::Text, Qt::black);
-    ui_->Resultat1->setFont(korvelin::designedFont(-11));
-}
-
 void TForm1::placeAsDesigned() {
     // The main window lays the menu bar out at its height for the width, style spacing included.
-    resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
-    move(kDesignedPosition);
+    resize(kMainForm.clientWidth,
+           kMainForm.clientHeight + menuBar()->heightForWidth(kMainForm.clientWidth));
+    move(kMainForm.left, kMainForm.top);
 }

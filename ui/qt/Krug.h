@@ -1,17 +1,18 @@
 // The main window: four input fields, the three buttons, the results list and the menu. It
-// builds the controls from Krug.ui, hands every click, key and settings change to the window's
-// rules and carries out what they decide.
+// builds the controls from the main form's description, hands every click, key and settings
+// change to the window's rules and carries out what they decide.
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <memory>
 
 #include "form_platform.h"
+#include "form_widgets.h"
 #include "main_window_rules.h"
 
-namespace Ui {
-class TForm1;
-}
+class QAction;
+class QPlainTextEdit;
 
 class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     Q_OBJECT
@@ -25,10 +26,11 @@ class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void createMenu();
     void connectCommands();
     QWidget* widgetOf(korvelin::ui::Control control) const;
+    QPlainTextEdit* results() const;
     std::optional<korvelin::ui::Control> controlOf(const QObject* widget) const;
-    void applyDesignedLooks();
     void placeAsDesigned();
 
     // FormView
@@ -43,7 +45,8 @@ class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     void showAbout() override;
     void terminate() override;
 
-    std::unique_ptr<Ui::TForm1> ui_;
+    std::unique_ptr<korvelin::FormWidgets> controls_;
+    std::array<QAction*, korvelin::ui::main_menu::Count> menuItems_{};
     korvelin::FormPlatform& platform_;
     korvelin::ui::MainWindowRules rules_;
 };

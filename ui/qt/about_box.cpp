@@ -1,33 +1,28 @@
 #include "about_box.h"
 
-#include "ui_about_box.h"
-
 #include <QKeyEvent>
-#include <QLabel>
+#include <QPushButton>
 
-#include "designed_controls.h"
 #include "key_identity.h"
 #include "modal_showing.h"
 
 namespace {
 
-// Stretched as the design has it, repeating pixels: QLabel alone would blur the small picture.
-void stretchPixelsIntoPlace(QLabel& picture) {
-    picture.setPixmap(
-        picture.pixmap().scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
+using korvelin::ui::kAboutForm;
+namespace about_control = korvelin::ui::about_control;
 
 }  // namespace
 
-TOProgr1::TOProgr1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TOProgr1>()) {
-    ui->setupUi(this);
+TOProgr1::TOProgr1(QWidget* parent) : QDialog(parent) {
+    setObjectName(korvelin::qtText(kAboutForm.name));
+    controls_ = std::make_unique<korvelin::FormWidgets>(kAboutForm, *this, *this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/korvelin-32.png")));
+    setModal(true);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(size());
-    stretchPixelsIntoPlace(*ui->ProgramIcon);
-    const std::string_view version = korvelin::ui::aboutBoxVersionText();
-    ui->Label1->setText(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())));
-    korvelin::hideSelectionWithoutFocus(*ui->Memo1);
+    setFixedSize(kAboutForm.clientWidth, kAboutForm.clientHeight);
+    connect(controls_->as<QPushButton>(about_control::OKButton), &QPushButton::clicked, this,
+            &QDialog::accept);
     installEventFilter(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
@@ -69,6 +64,7 @@ bool TOProgr1::eventFilter(QObject* watched, QEvent* event) {
 
 // The memo and OK are the box's only controls that take the focus.
 korvelin::ui::AboutControl TOProgr1::focusedControl() const {
-    return focusWidget() == ui->OKButton ? korvelin::ui::AboutControl::OKButton
-                                         : korvelin::ui::AboutControl::Memo1;
+    return focusWidget() == (*controls_)[about_control::OKButton]
+               ? korvelin::ui::AboutControl::OKButton
+               : korvelin::ui::AboutControl::Memo1;
 }

@@ -7,10 +7,7 @@
 #include <memory>
 
 #include "about_box_rules.h"
-
-namespace Ui {
-class TOProgr1;
-}
+#include "form_widgets.h"
 
 class TOProgr1 : public QDialog {
     Q_OBJECT
@@ -30,6 +27,6 @@ class TOProgr1 : public QDialog {
   private:
     korvelin::ui::AboutControl focusedControl() const;
 
-    std::unique_ptr<Ui::TOProgr1> ui;
+    std::unique_ptr<korvelin::FormWidgets> controls_;
     korvelin::ui::AboutBoxPlacement placement;
 };

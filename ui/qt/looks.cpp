@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "form_description.h"
+
 namespace korvelin {
 
 namespace {
@@ -34,17 +36,22 @@ QString standInFamily() {
     return QString::fromLatin1(registerFont(wineTahomaFile) ? tahomaFamily : fallbackFamily);
 }
 
+QString designedFamily() {
+    return QString::fromUtf8(ui::kDesignedFontFamily.data(),
+                             static_cast<qsizetype>(ui::kDesignedFontFamily.size()));
+}
+
 }  // namespace
 
 void installDesignedFont() {
     if (bitmapFaceServes() && registerFont(wineSansSerifFile)) {
         return;
     }
-    QFont::insertSubstitution(QString::fromLatin1(designedFontFamily), standInFamily());
+    QFont::insertSubstitution(designedFamily(), standInFamily());
 }
 
 QFont designedFont(int designedHeight) {
-    const QString family = QString::fromLatin1(designedFontFamily);
+    const QString family = designedFamily();
     QFont font(family);
     font.setPixelSize(std::abs(designedHeight));
     if (QFont::substitute(family) != family) {

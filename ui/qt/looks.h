@@ -1,17 +1,9 @@
-// The classic looks the windows were designed with, mapped onto what Linux has.
+// The designed face, mapped onto what Linux has.
 #pragma once
 
-#include <QColor>
 #include <QFont>
-#include <QString>
 
 namespace korvelin {
-
-// clActiveBorder: the light grey of classic window borders, used wherever the design names it.
-inline constexpr QColor activeBorderColor{212, 208, 200};
-
-// The family the forms are designed with.
-inline constexpr const char* designedFontFamily = "MS Sans Serif";
 
 // Makes the designed family available: registers the bitmap "MS Sans Serif" that Debian's
 // fonts-wine ships when it is present and every screen draws one pixel per logical pixel;
@@ -19,9 +11,10 @@ inline constexpr const char* designedFontFamily = "MS Sans Serif";
 // or without fonts-wine a sans font with Cyrillic. Needs the application object.
 void installDesignedFont();
 
-// A font of the designed family at a designed height (-11, -13: logical pixels, negative as
-// designed); a stand-in face is narrowed to the widths the forms were laid out with. Windows
-// whose form description names the family take the narrowing from the application font.
+// A font of the designed family (ui::kDesignedFontFamily) at a designed height (-11, -13: logical
+// pixels, negative as designed); a stand-in face is narrowed to the widths the forms were laid out
+// with. Windows whose form description names the family take the narrowing from the application
+// font.
 QFont designedFont(int designedHeight);
 
 }  // namespace korvelin

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "form_description.h"
+#include "form_widgets.h"
+#include "looks.h"
 #include "message_wrap.h"
 #include "modal_showing.h"
 
@@ -15,9 +18,7 @@ namespace korvelin {
 
 namespace {
 
-constexpr int kIconSize = 32;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
+constexpr const ui::MessageBoxLayout& kLayout = ui::kMessageBoxLayout;
 
 QString wrappedText(const std::string& text, const QFontMetrics& metrics) {
     const ui::TextWidth width = [&metrics](std::string_view piece) {
@@ -39,8 +40,8 @@ QLabel* iconLabel(ui::BoxIcon icon, const QStyle* style) {
     // The error and stop icons are one picture on this platform, as on Windows.
     auto* label = new QLabel;
     label->setObjectName(QStringLiteral("icon"));
-    label->setPixmap(
-        style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(kIconSize, kIconSize));
+    label->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical)
+                         .pixmap(kLayout.iconSize, kLayout.iconSize));
     label->setAlignment(Qt::AlignTop);
     return label;
 }
@@ -52,6 +53,12 @@ MessageBoxDialog::MessageBoxDialog(const ui::BoxDescription& box, QWidget* paren
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QString::fromStdString(box.caption));
     setModal(true);
+    setFont(designedFont(kLayout.fontHeight));
+    if (const std::optional<QColor> background = qtColour(kLayout.background)) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, *background);
+        setPalette(palette);
+    }
 
     auto* message = new QLabel;
     message->setObjectName(QStringLiteral("message"));
@@ -59,23 +66,23 @@ MessageBoxDialog::MessageBoxDialog(const ui::BoxDescription& box, QWidget* paren
     message->setText(wrappedText(box.text, message->fontMetrics()));
     message->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    auto* ok = new QPushButton(
-        QString::fromUtf8(ui::kOkCaption.data(), static_cast<qsizetype>(ui::kOkCaption.size())));
+    auto* ok = new QPushButton(qtText(ui::kOkCaption));
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setFixedSize(kButtonWidth, kButtonHeight);
+    ok->setFixedSize(kLayout.buttonWidth, kLayout.buttonHeight);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* content = new QHBoxLayout;
-    content->setSpacing(16);
+    content->setSpacing(kLayout.iconGap);
     if (QLabel* icon = iconLabel(box.icon, style())) {
         content->addWidget(icon, 0, Qt::AlignTop);
     }
     content->addWidget(message, 1, Qt::AlignVCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 12, 12, 8);
-    layout->setSpacing(12);
+    layout->setContentsMargins(kLayout.margin, kLayout.margin, kLayout.margin,
+                               kLayout.bottomMargin);
+    layout->setSpacing(kLayout.buttonGap);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(content);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -1,6 +1,5 @@
 #include "Krug.h"
 
-#include <stdexcept>
 #include <utility>
 
 #include "dpi.h"
@@ -15,25 +14,21 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"Korvelin.TForm1";
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr int kFirstMenuId = 1;
+using ui::kMainForm;
 
-int formIndexOf(std::string_view name) {
-    for (std::size_t index = 0; index < kMainForm.controls.size(); ++index) {
-        if (kMainForm.controls[index].name == name) {
-            return static_cast<int>(index);
-        }
-    }
-    throw std::logic_error("a control of the rules is missing from the form description");
-}
+// Menu commands: above every code the dialog manager sends (IDOK 1 to IDCONTINUE 11, IDTIMEOUT
+// 32000), so that an Enter or Escape reaching it as IDOK or IDCANCEL runs no menu item; and
+// apart from the controls' identifiers.
+constexpr int kFirstMenuId = 40001;
 
 ui::MenuItem menuItemOf(int index) {
-    return index == main_menu::Oprog1 ? ui::MenuItem::Oprog1 : ui::MenuItem::vyhod1;
+    return index == ui::main_menu::Oprog1 ? ui::MenuItem::Oprog1 : ui::MenuItem::vyhod1;
 }
 
 HMENU createMenu() {
     HMENU menu = CreateMenu();
     int index = 0;
-    for (const MenuItemSpec& item : kMainForm.menu) {
+    for (const ui::MenuItemDescription& item : kMainForm.menu) {
         AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(kFirstMenuId + index),
                     toWide(item.caption).c_str());
         ++index;
@@ -45,15 +40,12 @@ HMENU createMenu() {
 
 TForm1::TForm1(HWND owner, Shell& shell, ui::SeparatorReader readSeparator, std::string title)
     : shell_(shell), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
-    for (ui::Control control : ui::kTabOrder) {
-        index_[static_cast<std::size_t>(control)] = formIndexOf(ui::controlName(control));
-    }
     // The rules read the separator once, now; the window exists before anything is reported.
     rules_.emplace(*this, std::move(readSeparator), std::move(title));
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass({kWindowClass, procedure, GetSysColorBrush(COLOR_ACTIVEBORDER),
-                         LoadIconW(instance, L"MAINICON")});
+    registerWindowClass(
+        {kWindowClass, procedure, brushOf(kMainForm.background), LoadIconW(instance, L"MAINICON")});
     menu_ = createMenu();
     const std::wstring caption = toWide(kMainForm.caption);
     window_ = CreateWindowExW(0, kWindowClass, caption.c_str(), kStyle, kMainForm.left,
@@ -84,7 +76,7 @@ void TForm1::show() {
 }
 
 HWND TForm1::control(ui::Control control) const {
-    return controls_[index_[static_cast<std::size_t>(control)]];
+    return controls_[ui::mainControlIndex(control)];
 }
 
 std::optional<ui::Control> TForm1::controlOf(HWND handle) const {
@@ -179,7 +171,7 @@ LRESULT TForm1::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            return colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l));
+            return controls_.colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l));
         case WM_ACTIVATE:
             activated(w);
             return 0;
@@ -214,7 +206,7 @@ LRESULT TForm1::handle(UINT message, WPARAM w, LPARAM l) {
 void TForm1::command(WPARAM w, LPARAM l) {
     if (l == 0 && HIWORD(w) == 0) {
         const int item = LOWORD(w) - kFirstMenuId;
-        if (item >= 0 && item < main_menu::Count) {
+        if (item >= 0 && item < ui::main_menu::Count) {
             rules_->menuItemChosen(menuItemOf(item));
         }
         return;
@@ -224,14 +216,6 @@ void TForm1::command(WPARAM w, LPARAM l) {
             rules_->buttonClicked(*button);
         }
     }
-}
-
-LRESULT TForm1::colours(HDC dc, HWND control) {
-    SetBkColor(dc, GetSysColor(COLOR_ACTIVEBORDER));
-    SetTextColor(dc, control == this->control(ui::Control::Resultat1)
-                         ? RGB(0, 0, 0)
-                         : GetSysColor(COLOR_WINDOWTEXT));
-    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_ACTIVEBORDER));
 }
 
 // The window keeps its focused control while another window is active, as a dialog does: the

@@ -51,7 +51,6 @@ class TForm1 : public ui::FormView, public KeyPreview {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void command(WPARAM w, LPARAM l);
-    LRESULT colours(HDC dc, HWND control);
     void activated(WPARAM w);
     HWND control(ui::Control control) const;
     std::optional<ui::Control> controlOf(HWND handle) const;
@@ -60,7 +59,6 @@ class TForm1 : public ui::FormView, public KeyPreview {
     HWND window_ = nullptr;
     HMENU menu_ = nullptr;
     FormControls controls_;
-    std::array<int, ui::kTabOrder.size()> index_{};  // form description index of each Control
     std::optional<ui::MainWindowRules> rules_;
     HWND focusWhenInactive_ = nullptr;
     UINT taskbarCreated_ = 0;

@@ -16,6 +16,9 @@ constexpr const wchar_t* kWindowClass = L"Korvelin.TOProgr1";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 
+using ui::kAboutForm;
+namespace about_control = ui::about_control;
+
 }  // namespace
 
 TOProgr1::TOProgr1(HWND owner) {
@@ -23,7 +26,7 @@ TOProgr1::TOProgr1(HWND owner) {
     // A dialog class: the dialog manager's own handling (Tab between the memo and OK, the
     // default button) comes from DefDlgProc.
     registerWindowClass(
-        {kWindowClass, procedure, GetSysColorBrush(COLOR_ACTIVEBORDER), nullptr, DLGWINDOWEXTRA});
+        {kWindowClass, procedure, brushOf(kAboutForm.background), nullptr, DLGWINDOWEXTRA});
     const std::wstring caption = toWide(kAboutForm.caption);
     window_ = CreateWindowExW(kExStyle, kWindowClass, caption.c_str(), kStyle, 0, 0, 0, 0, owner,
                               nullptr, instance, this);
@@ -31,7 +34,6 @@ TOProgr1::TOProgr1(HWND owner) {
     // The panel lies behind the controls it holds.
     SetWindowPos(controls_[about_control::Panel1], HWND_BOTTOM, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(controls_[about_control::OKButton], BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE);
     const int dpi = dpiOf(window_);
     setPicture(dpi);
     const RECT outer = outerRectFor(
@@ -54,7 +56,7 @@ TOProgr1::~TOProgr1() {
 }
 
 void TOProgr1::setPicture(int dpi) {
-    const ControlSpec& spec = kAboutControls[about_control::ProgramIcon];
+    const ui::ControlDescription& spec = ui::kAboutControls[about_control::ProgramIcon];
     // Stretched to the control as designed; enlarging repeats pixels.
     HBITMAP picture = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), L"ABOUT",
                                                       IMAGE_BITMAP, scaled(spec.width, dpi),
@@ -143,9 +145,7 @@ LRESULT TOProgr1::handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLORDLG:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            SetBkColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_ACTIVEBORDER));
-            SetTextColor(reinterpret_cast<HDC>(w), GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_ACTIVEBORDER));
+            return controls_.colours(reinterpret_cast<HDC>(w), reinterpret_cast<HWND>(l));
         case WM_DPICHANGED: {
             controls_.layOut(HIWORD(w));
             setPicture(HIWORD(w));

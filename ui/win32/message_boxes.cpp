@@ -20,15 +20,7 @@ namespace {
 
 constexpr const wchar_t* kBoxClass = L"Korvelin.MessageBox";
 
-// The box's layout, in logical pixels at 96 DPI.
-constexpr int kMargin = 12;
-constexpr int kBottomMargin = 8;
-constexpr int kIconSize = 32;
-constexpr int kIconGap = 16;
-constexpr int kButtonGap = 12;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-constexpr int kFontHeight = -11;
+constexpr const ui::MessageBoxLayout& kLayout = ui::kMessageBoxLayout;
 
 constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kBoxExStyle = WS_EX_DLGMODALFRAME;
@@ -89,7 +81,7 @@ class ProgramBox : public KeyPreview {
 
 ProgramBox::ProgramBox(const ui::BoxDescription& box, HWND reference) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass({kBoxClass, procedure, GetSysColorBrush(COLOR_BTNFACE)});
+    registerWindowClass({kBoxClass, procedure, brushOf(kLayout.background)});
     const std::wstring caption = toWide(box.caption);
     window_ = CreateWindowExW(kBoxExStyle, kBoxClass, caption.c_str(), kBoxStyle, 0, 0, 0, 0,
                               reference, nullptr, instance, this);
@@ -107,40 +99,40 @@ ProgramBox::~ProgramBox() {
 void ProgramBox::layOut(const ui::BoxDescription& box, HWND reference) {
     const int dpi = dpiOf(reference);
     const auto px = [dpi](int logical) { return scaled(logical, dpi); };
-    font_ = createDesignedFont(kFontHeight, dpi);
+    font_ = createDesignedFont(kLayout.fontHeight, dpi);
 
     const RECT monitor = monitorRectOf(reference);
     const TextBlock text =
         wrappedText(box.text, font_, ui::messageLineWidth(monitor.right - monitor.left));
     const bool hasIcon = box.icon != ui::BoxIcon::None;
-    const int iconPart = hasIcon ? px(kIconSize) + px(kIconGap) : 0;
-    const int contentHeight = std::max<int>(hasIcon ? px(kIconSize) : 0, text.size.cy);
+    const int iconPart = hasIcon ? px(kLayout.iconSize) + px(kLayout.iconGap) : 0;
+    const int contentHeight = std::max<int>(hasIcon ? px(kLayout.iconSize) : 0, text.size.cy);
     const int clientWidth =
-        2 * px(kMargin) + std::max<int>(iconPart + text.size.cx, px(kButtonWidth));
-    const int buttonTop = px(kMargin) + contentHeight + px(kButtonGap);
-    const int clientHeight = buttonTop + px(kButtonHeight) + px(kBottomMargin);
+        2 * px(kLayout.margin) + std::max<int>(iconPart + text.size.cx, px(kLayout.buttonWidth));
+    const int buttonTop = px(kLayout.margin) + contentHeight + px(kLayout.buttonGap);
+    const int clientHeight = buttonTop + px(kLayout.buttonHeight) + px(kLayout.bottomMargin);
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     if (hasIcon) {
         HWND picture = CreateWindowExW(0, L"STATIC", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON,
-                                       px(kMargin), px(kMargin), px(kIconSize), px(kIconSize),
-                                       window_, nullptr, instance, nullptr);
+                                       px(kLayout.margin), px(kLayout.margin), px(kLayout.iconSize),
+                                       px(kLayout.iconSize), window_, nullptr, instance, nullptr);
         // Shared: the system owns the icon.
-        const auto icon = static_cast<HICON>(
-            LoadImageW(nullptr, IDI_ERROR, IMAGE_ICON, px(kIconSize), px(kIconSize), LR_SHARED));
+        const auto icon = static_cast<HICON>(LoadImageW(
+            nullptr, IDI_ERROR, IMAGE_ICON, px(kLayout.iconSize), px(kLayout.iconSize), LR_SHARED));
         SendMessageW(picture, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
     }
     HWND message = CreateWindowExW(
         0, L"STATIC", text.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX,
-        px(kMargin) + iconPart, px(kMargin) + (contentHeight - text.size.cy) / 2, text.size.cx + 1,
-        text.size.cy, window_, nullptr, instance, nullptr);
+        px(kLayout.margin) + iconPart, px(kLayout.margin) + (contentHeight - text.size.cy) / 2,
+        text.size.cx + 1, text.size.cy, window_, nullptr, instance, nullptr);
     SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
     const std::wstring okCaption = toWide(ui::kOkCaption);
     ok_ = CreateWindowExW(
         0, L"BUTTON", okCaption.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-        (clientWidth - px(kButtonWidth)) / 2, buttonTop, px(kButtonWidth), px(kButtonHeight),
-        window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
+        (clientWidth - px(kLayout.buttonWidth)) / 2, buttonTop, px(kLayout.buttonWidth),
+        px(kLayout.buttonHeight), window_, reinterpret_cast<HMENU>(IDOK), instance, nullptr);
     SendMessageW(ok_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
 
     const RECT outer =

@@ -18,7 +18,6 @@
 #include <functional>
 
 #include "about_box.h"
-#include "looks.h"
 #include "version.h"
 
 namespace {
@@ -66,11 +65,9 @@ class AboutBoxTest : public QObject {
 
   private slots:
     void initTestCase();
-    void showsTheDesignedControls_data();
-    void showsTheDesignedControls();
+    void isAFixedSizeDialog();
     void versionFollowsTheProjectVersion();
     void memoHoldsItsFourLinesExactly();
-    void greyMatchesTheMainWindow();
     void findsItsPicturesAtRunTime();
     void keysCloseOrNot_data();
     void keysCloseOrNot();
@@ -88,43 +85,11 @@ void AboutBoxTest::initTestCase() {
     }
 }
 
-void AboutBoxTest::showsTheDesignedControls_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 297, 209) << "";
-    QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 65, 57) << "";
-    QTest::newRow("ProductName") << "ProductName" << QRect(88, 16, 68, 13) << "Product Name";
-    QTest::newRow("Label3") << "Label3" << QRect(168, 16, 106, 13) << "Корвелин";
-    QTest::newRow("Version") << "Version" << QRect(88, 40, 35, 13) << "Version";
-    QTest::newRow("Label1") << "Label1" << QRect(160, 40, 25, 13)
-                            << QString::fromUtf8(korvelin::version::aboutBox.data());
-    QTest::newRow("Copyright") << "Copyright" << QRect(88, 64, 44, 13) << "Copyright";
-    QTest::newRow("Label2") << "Label2" << QRect(160, 64, 129, 13) << "© Авторы Корвелина";
-    QTest::newRow("Comments") << "Comments" << QRect(8, 104, 49, 13) << "Comments";
-    QTest::newRow("Memo1") << "Memo1" << QRect(8, 128, 281, 73) << "";
-    QTest::newRow("OKButton") << "OKButton" << QRect(119, 228, 75, 25) << "OK";
-}
-
-void AboutBoxTest::showsTheDesignedControls() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QString, text);
+// Its controls are held to the form description by form_test.
+void AboutBoxTest::isAFixedSizeDialog() {
     TOProgr1 box;
-    QCOMPARE(box.windowTitle(), QStringLiteral("О программе Корвелин"));
-    QCOMPARE(box.size(), QSize(318, 264));
     QCOMPARE(box.minimumSize(), box.maximumSize());
     QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    const auto* control = box.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), geometry);
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && !text.isEmpty()) {
-        QCOMPARE(label->text(), text);
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->isDefault());
-    }
 }
 
 void AboutBoxTest::versionFollowsTheProjectVersion() {
@@ -148,17 +113,6 @@ void AboutBoxTest::memoHoldsItsFourLinesExactly() {
         QStringLiteral("внутренний диаметр задать равным 0."),
     };
     QCOMPARE(memo.toPlainText().split(QLatin1Char('\n')), expected);
-}
-
-// The box, its panel and its memo are the same grey as the main window.
-void AboutBoxTest::greyMatchesTheMainWindow() {
-    TOProgr1 box;
-    QCOMPARE(box.palette().color(QPalette::Window), korvelin::activeBorderColor);
-    const auto* panel = box.findChild<QWidget*>(QStringLiteral("Panel1"));
-    QVERIFY(panel);
-    QCOMPARE(panel->palette().color(panel->backgroundRole()), korvelin::activeBorderColor);
-    const QPlainTextEdit& memo = memoOf(box);
-    QCOMPARE(memo.palette().color(QPalette::Base), korvelin::activeBorderColor);
 }
 
 void AboutBoxTest::findsItsPicturesAtRunTime() {

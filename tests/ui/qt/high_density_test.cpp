@@ -15,6 +15,7 @@
 #include "about_box.h"
 #include "app.h"
 #include "form_fixture.h"
+#include "form_widgets.h"
 #include "looks.h"
 
 using korvelin::testing::FormFixture;
@@ -30,7 +31,7 @@ QString faceProblem(const QWidget& widget) {
     const QFontInfo face(widget.font());
     const bool bitmapWanted = expectedRatio() == 1.0;
     const bool scalable = QFontDatabase::isSmoothlyScalable(face.family(), face.styleName());
-    if (bitmapWanted && face.family() != QLatin1String(korvelin::designedFontFamily)) {
+    if (bitmapWanted && face.family() != korvelin::qtText(korvelin::ui::kDesignedFontFamily)) {
         return widget.objectName() + " is drawn in " + face.family();
     }
     if (!bitmapWanted && !scalable) {
@@ -114,7 +115,8 @@ class HighDensityTest : public QObject {
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         QCOMPARE(f.form.devicePixelRatio(), expectedRatio());
-        QCOMPARE(f.form.centralWidget()->size(), QSize(480, 227));
+        QCOMPARE(f.form.centralWidget()->size(),
+                 QSize(korvelin::ui::kMainForm.clientWidth, korvelin::ui::kMainForm.clientHeight));
         const QStringList problems = problemsOf(f.form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
@@ -123,7 +125,8 @@ class HighDensityTest : public QObject {
         TOProgr1 box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.size(), QSize(318, 264));
+        QCOMPARE(box.size(), QSize(korvelin::ui::kAboutForm.clientWidth,
+                                   korvelin::ui::kAboutForm.clientHeight));
         const QStringList problems = problemsOf(box);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }

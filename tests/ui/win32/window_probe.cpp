@@ -13,6 +13,14 @@
 //   window_probe label NAME     the label screen readers name the control by
 //   window_probe rect NAME      "left top width height" of a control on the screen
 //   window_probe owner          the caption of the window that owns the main window
+//   window_probe form           each way the two windows, the hidden about box included, differ
+//                               from their form descriptions: client size, each control's
+//                               class, place, size, caption, tab stop and naming label, and
+//                               each label's caption wider than the label in the designed font;
+//                               exit code 3 when any does
+//   window_probe command idok|idcancel  sends the main window the command the dialog manager
+//                               sends for Enter or Escape; exit code 4 when it has not returned
+//                               within 5 s (a modal window opened) or the window went
 //   window_probe send settingchange|taskbarcreated
 //   window_probe post taskbarcreated  the same without waiting for the window to handle it
 // Exit code 1 when the program or the control is not there, 2 for a wrong command.
@@ -22,25 +30,30 @@
 #include <io.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "about_box_rules.h"
+#include "dpi.h"
 #include "form_controls.h"
 #include "form_description.h"
 #include "wide.h"
 
 namespace {
 
-using korvelin::win32::FormSpec;
-using korvelin::win32::kAboutForm;
+using korvelin::ui::ControlDescription;
+using korvelin::ui::ControlKind;
+using korvelin::ui::FormDescription;
+using korvelin::ui::kAboutForm;
+using korvelin::ui::kMainForm;
 using korvelin::win32::kFirstControlId;
-using korvelin::win32::kMainForm;
 using korvelin::win32::toUtf8;
 
 struct Form {
     const char* instance;
     const wchar_t* windowClass;
-    const FormSpec& spec;
+    const FormDescription& description;
 };
 const Form kForms[] = {{"Form1", L"Korvelin.TForm1", kMainForm},
                        {"OProgr1", L"Korvelin.TOProgr1", kAboutForm}};
@@ -87,7 +100,7 @@ HWND controlNamed(const std::string& qualifiedName) {
             continue;
         }
         int index = 0;
-        for (const auto& control : form.spec.controls) {
+        for (const auto& control : form.description.controls) {
             if (control.name == name) {
                 return GetDlgItem(FindWindowW(form.windowClass, nullptr), kFirstControlId + index);
             }
@@ -99,7 +112,7 @@ HWND controlNamed(const std::string& qualifiedName) {
 
 std::string nameOf(HWND handle) {
     for (const Form& form : kForms) {
-        for (const auto& control : form.spec.controls) {
+        for (const auto& control : form.description.controls) {
             const std::string name = std::string(form.instance) + "." + std::string(control.name);
             if (handle != nullptr && controlNamed(name) == handle) {
                 return std::string(control.name);
@@ -234,6 +247,167 @@ int controlCommand(const std::string& command, HWND control) {
     return 2;
 }
 
+const char* classOfKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit:
+        case ControlKind::Memo:
+            return "Edit";
+        case ControlKind::Button:
+            return "Button";
+        case ControlKind::Label:
+        case ControlKind::Panel:
+        case ControlKind::Picture:
+            break;
+    }
+    return "Static";
+}
+
+std::string placeText(const RECT& place) {
+    return std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+           std::to_string(place.right - place.left) + " " +
+           std::to_string(place.bottom - place.top);
+}
+
+// The caption as the window shows it: the version from the project's, a memo's lines in CR LF.
+std::string shownCaption(const ControlDescription& control) {
+    if (control.captionSource == korvelin::ui::CaptionSource::Version) {
+        return std::string(korvelin::ui::aboutBoxVersionText());
+    }
+    std::string caption;
+    for (const char c : control.caption) {
+        caption += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return caption;
+}
+
+// How wide the text is in the designed font at the DPI.
+int textWidth(const std::string& text, int fontHeight, int dpi) {
+    HDC screen = GetDC(nullptr);
+    HFONT font = korvelin::win32::createDesignedFont(fontHeight, dpi);
+    HGDIOBJ previous = SelectObject(screen, font);
+    const std::wstring wide = korvelin::win32::toWide(text);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(screen, previous);
+    DeleteObject(font);
+    ReleaseDC(nullptr, screen);
+    return static_cast<int>(size.cx);
+}
+
+class FormCheck {
+  public:
+    // Each difference of the form's window from its description.
+    void check(const Form& form) {
+        HWND window = FindWindowW(form.windowClass, nullptr);
+        if (window == nullptr) {
+            differs(form.instance, "no window");
+            return;
+        }
+        const int dpi = korvelin::win32::dpiOf(window);
+        const auto px = [dpi](int logical) { return korvelin::win32::scaled(logical, dpi); };
+        RECT client;
+        GetClientRect(window, &client);
+        const RECT designedClient{0, 0, px(form.description.clientWidth),
+                                  px(form.description.clientHeight)};
+        expectSame(form.instance, "client area", placeText(client), placeText(designedClient));
+        const auto& controls = form.description.controls;
+        for (std::size_t index = 0; index < controls.size(); ++index) {
+            const ControlDescription& control = controls[index];
+            const std::string name = std::string(form.instance) + "." + std::string(control.name);
+            HWND handle = GetDlgItem(window, kFirstControlId + static_cast<int>(index));
+            if (handle == nullptr) {
+                differs(name, "missing");
+                continue;
+            }
+            expectSame(name, "class", classOf(handle), classOfKind(control.kind));
+            RECT place;
+            GetWindowRect(handle, &place);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+            RECT designed{control.left, control.top, control.left + control.width,
+                          control.top + control.height};
+            if (control.parent != korvelin::ui::kNoParent) {
+                const ControlDescription& panel =
+                    controls[static_cast<std::size_t>(control.parent)];
+                OffsetRect(&designed, panel.left, panel.top);
+            }
+            designed = {px(designed.left), px(designed.top), px(designed.right),
+                        px(designed.bottom)};
+            expectSame(name, "place", placeText(place), placeText(designed));
+            if (control.kind != ControlKind::Edit && control.kind != ControlKind::Picture) {
+                expectSame(name, "caption", textOf(handle), shownCaption(control));
+            }
+            const bool tabStop = (GetWindowLongPtrW(handle, GWL_STYLE) & WS_TABSTOP) != 0;
+            expectSame(name, "tab stop", tabStop ? "yes" : "no",
+                       control.tabOrder == korvelin::ui::kNoTabStop ? "no" : "yes");
+            if (control.kind == ControlKind::Label) {
+                const int width = textWidth(shownCaption(control), control.fontHeight, dpi);
+                if (width > px(control.width)) {
+                    differs(name, "«" + shownCaption(control) + "» is " + std::to_string(width) +
+                                      " px wide, the label " + std::to_string(px(control.width)));
+                }
+            }
+        }
+        for (const korvelin::ui::Buddy& buddy : form.description.buddies) {
+            const std::string name =
+                std::string(form.instance) + "." +
+                std::string(controls[static_cast<std::size_t>(buddy.control)].name);
+            HWND control = GetDlgItem(window, kFirstControlId + buddy.control);
+            HWND label = GetDlgItem(window, kFirstControlId + buddy.label);
+            if (control != nullptr && GetWindow(control, GW_HWNDPREV) != label) {
+                differs(name,
+                        "not named by " +
+                            std::string(controls[static_cast<std::size_t>(buddy.label)].name));
+            }
+        }
+    }
+
+    bool asDesigned() const { return asDesigned_; }
+
+  private:
+    void expectSame(const std::string& name, const std::string& what, const std::string& actual,
+                    const std::string& designed) {
+        if (actual != designed) {
+            differs(name, what + " «" + actual + "», designed «" + designed + "»");
+        }
+    }
+
+    void differs(const std::string& name, const std::string& how) {
+        print(name + ": " + how);
+        asDesigned_ = false;
+    }
+
+    bool asDesigned_ = true;
+};
+
+int checkForms() {
+    if (mainWindow() == nullptr) {
+        return 1;
+    }
+    FormCheck check;
+    for (const Form& form : kForms) {
+        check.check(form);
+    }
+    return check.asDesigned() ? 0 : 3;
+}
+
+// The command the dialog manager sends for Enter (IDOK) or Escape (IDCANCEL) when no control
+// has that identifier: the code in the low word, BN_CLICKED in the high one, no control.
+int sendDialogCommand(const std::string& which) {
+    HWND main = mainWindow();
+    if (main == nullptr) {
+        return 1;
+    }
+    if (which != "idok" && which != "idcancel") {
+        return 2;
+    }
+    const WORD code = which == "idok" ? IDOK : IDCANCEL;
+    // A command that opened a modal window would not return until the window closed.
+    DWORD_PTR answer = 0;
+    const LRESULT returned = SendMessageTimeoutW(main, WM_COMMAND, MAKEWPARAM(code, BN_CLICKED), 0,
+                                                 SMTO_NORMAL, 5000, &answer);
+    return returned != 0 ? 0 : 4;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,6 +430,12 @@ int main(int argc, char** argv) {
     if (arguments.size() == 1 && arguments[0] == "owner") {
         HWND owner = GetWindow(mainWindow(), GW_OWNER);
         return owner == nullptr ? 1 : (print(textOf(owner)), 0);
+    }
+    if (arguments.size() == 1 && arguments[0] == "form") {
+        return checkForms();
+    }
+    if (arguments.size() == 2 && arguments[0] == "command") {
+        return sendDialogCommand(arguments[1]);
     }
     if (arguments.size() == 2 && (arguments[0] == "send" || arguments[0] == "post")) {
         return send(arguments[1], arguments[0] == "send");
