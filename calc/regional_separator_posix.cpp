@@ -3,24 +3,9 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <string_view>
+#include "regional_symbol.h"
 
 namespace korvelin {
-
-namespace {
-
-// The radix's first character: UTF-8 is prefix-free, so at most one of the first four prefixes
-// decodes; a radix in another encoding decodes as none and is refused.
-std::optional<DecimalSeparator> firstCharacterOf(std::string_view radix) {
-    for (std::size_t length = 1; length <= 4 && length <= radix.size(); ++length) {
-        if (auto separator = DecimalSeparator::fromUtf8(radix.substr(0, length))) {
-            return separator;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 DecimalSeparator regionalDecimalSeparator() {
     // Only the numeric category is asked for, so a missing locale of another category does
@@ -29,10 +14,10 @@ DecimalSeparator regionalDecimalSeparator() {
     if (numeric == static_cast<locale_t>(nullptr)) {
         return DecimalSeparator{};
     }
-    const std::optional<DecimalSeparator> separator =
-        firstCharacterOf(nl_langinfo_l(RADIXCHAR, numeric));
+    const DecimalSeparator separator =
+        separatorFromRegionalSymbol(nl_langinfo_l(RADIXCHAR, numeric));
     freelocale(numeric);
-    return separator.value_or(DecimalSeparator{});
+    return separator;
 }
 
 }  // namespace korvelin
