@@ -185,7 +185,43 @@ TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
     EXPECT_EQ(conversation.finish(), 0);
 }
 
-#ifndef _WIN32
+struct RegionalCase {
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+    std::string input;
+    std::string out;
+};
+
+const std::vector<std::string> commaArguments = {"57", "3", "1000", "7,85"};
+const std::vector<std::string> stopArguments = {"57", "3", "1000", "7.85"};
+const std::string commaLine = "Труба 57x3 L=1000 мм Масса 19,966 кг\n";
+const std::string stopLine = "Труба 57x3 L=1000 мм Масса 19.966 кг\n";
+
+#ifdef __EMSCRIPTEN__
+// Under node the decimal symbol is Intl's, in the language node takes from LC_ALL or LANG,
+// as a browser takes its own; no locale files are involved.
+TEST(RegionalSeparator, FollowsTheLanguageOfIntl) {
+    const std::vector<RegionalCase> cases = {
+        {{"LANG=ru_RU.UTF-8"}, commaArguments, "", commaLine},
+        {{"LC_ALL=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, commaArguments, "", commaLine},
+        {{"LANG=en_US.UTF-8"}, stopArguments, "", stopLine},
+        {{}, stopArguments, "", stopLine},
+        {{"LANG=ps_AF.UTF-8"},
+         {"57", "3", "1000", "7٫85"},
+         "",
+         "Труба 57x3 L=1000 мм Масса 19٫966 кг\n"},
+        {{"LC_ALL=ru_RU.UTF-8"}, {"--separator", ".", "57", "3", "1000", "7.85"}, "", stopLine},
+        {{"LC_ALL=ru_RU.UTF-8"}, {"--batch"}, "57\t3\t1000\t7,85\n", "result\t" + commaLine},
+    };
+    for (const RegionalCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.environment) + " " +
+                     testing::PrintToString(c.arguments));
+        const ProgramRun run = runWith(c.arguments, c.input, c.environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+#elif !defined(_WIN32)
 // Locales compiled from Debian's sources into a private LOCPATH, so that the host's
 // installed locales do not matter.
 class RegionalSeparator : public testing::Test {
@@ -212,18 +248,9 @@ class RegionalSeparator : public testing::Test {
     static inline std::filesystem::path localeDirectory;
 };
 
-struct RegionalCase {
-    std::vector<std::string> environment;
-    std::vector<std::string> arguments;
-    std::string input;
-    std::string out;
-};
-
 TEST_F(RegionalSeparator, FollowsTheUsersNumericLocale) {
-    const std::vector<std::string> comma = {"57", "3", "1000", "7,85"};
-    const std::vector<std::string> stop = {"57", "3", "1000", "7.85"};
-    const std::string commaLine = "Труба 57x3 L=1000 мм Масса 19,966 кг\n";
-    const std::string stopLine = "Труба 57x3 L=1000 мм Масса 19.966 кг\n";
+    const std::vector<std::string>& comma = commaArguments;
+    const std::vector<std::string>& stop = stopArguments;
     const std::vector<RegionalCase> cases = {
         {{"LC_ALL=ru_RU.UTF-8"}, comma, "", commaLine},
         {{"LANG=ru_RU.UTF-8"}, comma, "", commaLine},

@@ -51,6 +51,11 @@ class ProgramConversation {
     void* process_ = nullptr;
     void* toChild_ = nullptr;
     void* fromChild_ = nullptr;
+#elif defined(__EMSCRIPTEN__)
+    // Under node: the folder of the named pipes and the exit code, and the pipes' ends here.
+    std::string directory_;
+    int toChild_ = -1;
+    int fromChild_ = -1;
 #else
     int pid_ = -1;
     int toChild_ = -1;

@@ -9,6 +9,13 @@ namespace korvelin::test::detail {
 
 namespace {
 
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
 std::filesystem::path freshDirectory() {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -20,13 +27,6 @@ std::filesystem::path freshDirectory() {
     }
     throw std::runtime_error("no fresh temporary directory");
 }
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-}  // namespace
 
 RunFiles::RunFiles(const ProgramSetup& setup) : directory_(freshDirectory()) {
     const auto inputFile = directory_ / "in";

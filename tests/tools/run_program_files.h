@@ -10,6 +10,9 @@
 
 namespace korvelin::test::detail {
 
+// A new, empty directory under the temporary directory.
+std::filesystem::path freshDirectory();
+
 // A directory of its own for one run's standard streams, removed afterwards.
 class RunFiles {
   public:
