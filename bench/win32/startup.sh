@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of the Win32 window under wine, beside a bare Win32 program with the same controls:
-# each is started, shows its window, paints its first frame and ends; the median wall time and
-# peak memory of 21 runs each, taken in turn, and their ratio (the goal: at most 1.1).
+# Start-up of the Win32 window under wine, beside a bare Win32 program that makes the same
+# windows with the same controls (bench/win32/bare_window.cpp): each is started, shows its
+# window, paints its first frame, destroys its windows and ends; the median wall time and peak
+# memory of 21 runs each, taken in turn, and their ratio (the goal: at most 1.1).
 # Under an Xvfb with openbox of its own, in a fresh wine prefix with one persistent wineserver.
 #   bench/win32/startup.sh
 set -euo pipefail
@@ -52,7 +53,7 @@ runs="$("$native/bench/bench_measure" --warmup 3 --repeat 21 \
 read -r window_s window_kib _ < <(echo "$runs" | sed -n 1p)
 read -r bare_s bare_kib _ < <(echo "$runs" | sed -n 2p)
 awk -v ws="$window_s" -v wk="$window_kib" -v bs="$bare_s" -v bk="$bare_kib" 'BEGIN {
-    print "| figure (under wine, medians of 21) | korvelin.exe / bare Win32 window | goal |"
+    print "| figure (under wine, medians of 21) | korvelin.exe / bare Win32 program | goal |"
     print "|---|---|---|"
     printf "| start-up to first frame and exit | %.0f ms / %.0f ms = %.2f | at most 1.1 |\n", ws * 1000, bs * 1000, ws / bs
     printf "| peak resident memory | %.1f MiB / %.1f MiB = %.2f | at most 1.1 |\n", wk / 1024, bk / 1024, wk / bk
