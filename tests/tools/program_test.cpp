@@ -197,29 +197,42 @@ const std::vector<std::string> stopArguments = {"57", "3", "1000", "7.85"};
 const std::string commaLine = "Труба 57x3 L=1000 мм Масса 19,966 кг\n";
 const std::string stopLine = "Труба 57x3 L=1000 мм Масса 19.966 кг\n";
 
+// The rows that hold wherever the separator comes from: a separator of two bytes, the option
+// over the regional setting, the batch following it.
+const std::vector<RegionalCase> regionalCasesEverywhere = {
+    {{"LANG=ps_AF.UTF-8"},
+     {"57", "3", "1000", "7٫85"},
+     "",
+     "Труба 57x3 L=1000 мм Масса 19٫966 кг\n"},
+    {{"LC_ALL=ru_RU.UTF-8"}, {"--separator", ".", "57", "3", "1000", "7.85"}, "", stopLine},
+    {{"LC_ALL=ru_RU.UTF-8"}, {"--batch"}, "57\t3\t1000\t7,85\n", "result\t" + commaLine},
+};
+
+// Runs each case, and those above, with `shared` added to its environment.
+void expectRegionalRuns(std::vector<RegionalCase> cases,
+                        const std::vector<std::string>& shared = {}) {
+    cases.insert(cases.end(), regionalCasesEverywhere.begin(), regionalCasesEverywhere.end());
+    for (const RegionalCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.environment) + " " +
+                     testing::PrintToString(c.arguments));
+        std::vector<std::string> environment = c.environment;
+        environment.insert(environment.end(), shared.begin(), shared.end());
+        const ProgramRun run = runWith(c.arguments, c.input, environment);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
 #ifdef __EMSCRIPTEN__
 // Under node the decimal symbol is Intl's, in the language node takes from LC_ALL or LANG,
 // as a browser takes its own; no locale files are involved.
 TEST(RegionalSeparator, FollowsTheLanguageOfIntl) {
-    const std::vector<RegionalCase> cases = {
+    expectRegionalRuns({
         {{"LANG=ru_RU.UTF-8"}, commaArguments, "", commaLine},
         {{"LC_ALL=ru_RU.UTF-8", "LANG=en_US.UTF-8"}, commaArguments, "", commaLine},
         {{"LANG=en_US.UTF-8"}, stopArguments, "", stopLine},
         {{}, stopArguments, "", stopLine},
-        {{"LANG=ps_AF.UTF-8"},
-         {"57", "3", "1000", "7٫85"},
-         "",
-         "Труба 57x3 L=1000 мм Масса 19٫966 кг\n"},
-        {{"LC_ALL=ru_RU.UTF-8"}, {"--separator", ".", "57", "3", "1000", "7.85"}, "", stopLine},
-        {{"LC_ALL=ru_RU.UTF-8"}, {"--batch"}, "57\t3\t1000\t7,85\n", "result\t" + commaLine},
-    };
-    for (const RegionalCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.environment) + " " +
-                     testing::PrintToString(c.arguments));
-        const ProgramRun run = runWith(c.arguments, c.input, c.environment);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, c.out);
-    }
+    });
 }
 #elif !defined(_WIN32)
 // Locales compiled from Debian's sources into a private LOCPATH, so that the host's
@@ -240,11 +253,6 @@ class RegionalSeparator : public testing::Test {
     }
     static void TearDownTestSuite() { std::filesystem::remove_all(localeDirectory); }
 
-    static std::vector<std::string> withLocales(std::vector<std::string> variables) {
-        variables.push_back("LOCPATH=" + localeDirectory.string());
-        return variables;
-    }
-
     static inline std::filesystem::path localeDirectory;
 };
 
@@ -262,20 +270,8 @@ TEST_F(RegionalSeparator, FollowsTheUsersNumericLocale) {
         {{"LC_ALL=xx_XX.UTF-8"}, stop, "", stopLine},
         {{"LC_NUMERIC=xx_XX.UTF-8", "LANG=ru_RU.UTF-8"}, stop, "", stopLine},
         {{}, stop, "", stopLine},
-        {{"LANG=ps_AF.UTF-8"},
-         {"57", "3", "1000", "7٫85"},
-         "",
-         "Труба 57x3 L=1000 мм Масса 19٫966 кг\n"},
-        {{"LC_ALL=ru_RU.UTF-8"}, {"--separator", ".", "57", "3", "1000", "7.85"}, "", stopLine},
-        {{"LC_ALL=ru_RU.UTF-8"}, {"--batch"}, "57\t3\t1000\t7,85\n", "result\t" + commaLine},
     };
-    for (const RegionalCase& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(c.environment) + " " +
-                     testing::PrintToString(c.arguments));
-        const ProgramRun run = runWith(c.arguments, c.input, withLocales(c.environment));
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.out, c.out);
-    }
+    expectRegionalRuns(cases, {"LOCPATH=" + localeDirectory.string()});
 }
 
 #endif
