@@ -147,9 +147,9 @@ inline Extended noOperationMakes(Operands& o) {
             return Extended::fromBits(negative, static_cast<std::uint16_t>(o.anyExponent()),
                                       significand);
         }
-        case 2:  // below 2^32, the divisors that long division once failed on
+        case 2:  // below 2^32: as divisors, no digit of a long division to start from
             return Extended::fromBits(negative, static_cast<std::uint16_t>(o.anyExponent()),
-                                      o.word() >> (32 + o.word() % 33));
+                                      (o.word() >> 1) >> (31 + o.word() % 33));
         case 3:
             return Extended::fromBits(negative, 0, kLeadingBit | (o.word() >> (o.word() % 64)));
         case 4:

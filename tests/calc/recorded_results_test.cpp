@@ -168,7 +168,7 @@ TEST(RecordedX87Results, EveryCaseAgrees) {
     }
     // Each kind is there in strength, so that a truncated file does not pass for a good one.
     const std::pair<char, std::uint64_t> kExpected[] = {
-        {'t', 80'000}, {'f', 10'000}, {'n', 25'000}, {'c', 80'000}, {'o', 23'570}};
+        {'t', 80'000}, {'f', 10'000}, {'n', 25'000}, {'c', 80'000}, {'o', 23'582}};
     for (const auto& [kind, cases] : kExpected) {
         const auto found = results.tallies().find(kind);
         ASSERT_NE(found, results.tallies().end()) << kind;
