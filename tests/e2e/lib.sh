@@ -100,11 +100,16 @@ wait_for_window() {
     window_named "$1"
 }
 
+# The forms' designed sizes and places (Form1_client_height, Form1_Resultat1_left, ...) from the
+# form description, printed by form_geometry beside the program.
+form_geometry="$(dirname "${1:-.}")/form_geometry"
+[ ! -x "$form_geometry" ] || eval "$("$form_geometry")"
+
 # Clicks a point given in the main window's client area (below its menu bar).
 click_client() {
     local window="$1" x="$2" y="$3" height
     height="$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')"
-    xdotool mousemove --window "$window" "$x" $((y + height - 227)) click 1
+    xdotool mousemove --window "$window" "$x" $((y + height - Form1_client_height)) click 1
 }
 
 clipboard_is() { [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }

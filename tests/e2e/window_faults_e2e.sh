@@ -35,13 +35,15 @@ close_box() {
 results_list_area() {
     local x y w h
     read -r x y w h < <(client_geometry "$main")
-    echo 161 129 $((x + 304)) $((y + h - 227 + 16))
+    echo "$Form1_Resultat1_width" "$Form1_Resultat1_height" $((x + Form1_Resultat1_left)) \
+        $((y + h - Form1_client_height + Form1_Resultat1_top))
 }
 
 memo_area() {
     local x y w h
     read -r x y w h < <(client_geometry "$(window_named "О программе Корвелин")")
-    echo 281 73 $((x + 16)) $((y + 136))
+    echo "$OProgr1_Memo1_width" "$OProgr1_Memo1_height" $((x + OProgr1_Memo1_left)) \
+        $((y + OProgr1_Memo1_top))
 }
 
 shows_selection() { [ "$(highlighted_share $("$1"))" != 0 ]; }
