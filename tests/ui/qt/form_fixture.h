@@ -11,15 +11,14 @@
 #include "Krug.h"
 #include "entry_rules.h"
 #include "form_platform.h"
+#include "form_widgets.h"
 #include "mass_calculation.h"
 
 namespace korvelin::testing {
 
 using ui::BoxKind;
 
-inline QString qtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using korvelin::qtText;
 
 // The messages as the calculation gives them, where a test expects one.
 inline QString refusal(OutcomeKind kind) {
