@@ -19,15 +19,14 @@ class DecimalSeparator {
     // Exactly one UTF-8 encoded character, under the same rule as fromCodePoint.
     static std::optional<DecimalSeparator> fromUtf8(std::string_view oneCharacter);
 
-    char32_t codePoint() const { return codePoint_; }
     std::string_view utf8() const { return {bytes_, size_}; }
 
+    // One character has one UTF-8 form.
     friend bool operator==(const DecimalSeparator& a, const DecimalSeparator& b) {
-        return a.codePoint_ == b.codePoint_;
+        return a.utf8() == b.utf8();
     }
 
   private:
-    char32_t codePoint_ = U'.';
     char bytes_[4] = {'.', 0, 0, 0};
     std::size_t size_ = 1;
 };

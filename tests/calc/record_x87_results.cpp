@@ -14,6 +14,7 @@
 #include "number_reading.h"
 #include "operand_classes.h"
 #include "recorded_format.h"
+#include "utf.h"
 #include "x87_reference.h"
 
 namespace korvelin {
@@ -26,9 +27,10 @@ constexpr int kCalculations = 80'000;
 constexpr int kOperationsPerClass = 700;  // for each of the four operations
 
 std::string codePointHex(DecimalSeparator separator) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(separator.codePoint()));
-    return text;
+    const char32_t codePoint = text::decodeUtf8(separator.utf8())->codePoint;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%x", static_cast<unsigned>(codePoint));
+    return hex;
 }
 
 void recordTexts(std::ostream& out) {

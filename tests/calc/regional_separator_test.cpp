@@ -48,29 +48,29 @@ fs::path* RegionalSeparator::localeDir_ = nullptr;
 
 TEST_F(RegionalSeparator, ReadsTheNumericLocaleInItsOrderOfPrecedence) {
     ::setenv("LANG", "ru_RU.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U',');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ",");
     ::setenv("LC_NUMERIC", "C.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U'.');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ".");
     ::setenv("LC_ALL", "ru_RU.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U',');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ",");
 }
 
 TEST_F(RegionalSeparator, TakesANonAsciiRadix) {
     ::setenv("LC_ALL", "ps_AF.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U'\u066B');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), "\u066B");
 }
 
 TEST_F(RegionalSeparator, FallsBackToTheFullStop) {
     ::setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U'.');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ".");
     ::unsetenv("LC_ALL");
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U'.');  // the C locale
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ".");  // the C locale
 }
 
 TEST_F(RegionalSeparator, IgnoresABrokenLocaleOfAnotherCategory) {
     ::setenv("LANG", "ru_RU.UTF-8", 1);
     ::setenv("LC_CTYPE", "xx_NOWHERE.UTF-8", 1);
-    EXPECT_EQ(regionalDecimalSeparator().codePoint(), U',');
+    EXPECT_EQ(regionalDecimalSeparator().utf8(), ",");
     ::unsetenv("LC_CTYPE");
 }
 
