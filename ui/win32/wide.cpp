@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "wide_text.h"
+#include "utf.h"
 
 namespace korvelin::win32 {
 
@@ -19,7 +19,7 @@ std::wstring toWide(std::string_view utf8) {
 
 // As the companion turns its arguments into UTF-8: one rule for every text from Windows.
 std::string toUtf8(std::wstring_view utf16) {
-    return wide_text::utf8FromUtf16(
+    return text::utf8FromUtf16(
         std::u16string_view(reinterpret_cast<const char16_t*>(utf16.data()), utf16.size()));
 }
 
