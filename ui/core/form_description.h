@@ -196,6 +196,23 @@ constexpr int mainControlIndex(Control control) {
     return main_control::Count;
 }
 
+// The rules' tab order (kTabOrder) is the order of the main form's tab stops, and no other
+// control has one.
+constexpr bool mainTabStopsFollowTheRules() {
+    std::size_t stops = 0;
+    for (const ControlDescription& control : kMainControls) {
+        stops += control.tabOrder == kNoTabStop ? 0 : 1;
+    }
+    for (std::size_t place = 0; place < kTabOrder.size(); ++place) {
+        const int index = mainControlIndex(kTabOrder[place]);
+        if (kMainControls[static_cast<std::size_t>(index)].tabOrder != static_cast<int>(place)) {
+            return false;
+        }
+    }
+    return stops == kTabOrder.size();
+}
+static_assert(mainTabStopsFollowTheRules(), "the main form's tab stops differ from kTabOrder");
+
 // Menu item indices, in the order of kMainMenu and of MenuItem.
 namespace main_menu {
 enum : int { Oprog1, vyhod1, Count };

@@ -18,6 +18,7 @@
 #include "about_box.h"
 #include "about_box_rules.h"
 #include "app.h"
+#include "controls.h"
 #include "form_description.h"
 #include "form_fixture.h"
 #include "form_widgets.h"
@@ -278,6 +279,15 @@ class FormTest : public QObject {
         const Differences differences =
             differencesOf(f.form, *f.form.centralWidget(), korvelin::ui::kMainForm);
         QVERIFY2(differences.none(), qPrintable(differences.text()));
+    }
+
+    // The window's rules reach each control through its index in the description.
+    void rulesControlsAreTheDescribedOnes() {
+        for (const korvelin::ui::Control control : korvelin::ui::kTabOrder) {
+            const int index = korvelin::ui::mainControlIndex(control);
+            QCOMPARE(qtText(korvelin::ui::kMainControls[static_cast<std::size_t>(index)].name),
+                     qtText(korvelin::ui::controlName(control)));
+        }
     }
 
     void menuAsDescribed() {
