@@ -100,7 +100,7 @@ std::vector<int> tabPath(const ui::FormDescription& form, int index) {
 }  // namespace
 
 std::optional<QColor> qtColour(ui::Colour colour) {
-    if (colour == ui::Colour::WindowText) {
+    if (colour == ui::Colour::WindowText || colour == ui::Colour::ButtonFace) {
         return std::nullopt;
     }
     const ui::Rgb rgb = ui::classicRgb(colour);

@@ -17,8 +17,8 @@ inline QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The colour Qt draws a designed one with: the classic value, or none where the palette's own
-// serves (the window text).
+// The colour Qt draws a designed one with: none where the palette has it (the window text, the
+// button face), the classic value where it has no such role (the active border's grey).
 std::optional<QColor> qtColour(ui::Colour colour);
 
 // Gives the window the form's caption, font and background, and its controls.
