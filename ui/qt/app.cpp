@@ -1,6 +1,9 @@
 #include "app.h"
 
 #include <QIcon>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Krug.h"
 #include "about_box.h"
@@ -8,10 +11,31 @@
 #include "boxes.h"
 #include "looks.h"
 #include "message_box_dialog.h"
+#include "no_desktop.h"
 #include "regional_separator.h"
 #include "termination.h"
 
 namespace korvelin {
+
+namespace {
+
+// Installed while the application object is made. Where no platform plugin opens (no display,
+// or one that cannot be reached), Qt ends with a fatal message that advises reinstalling, then
+// abort(); the program says what it needs instead and ends with its own status, at once: the
+// half-made application object must not be torn down. Every other message is printed as Qt's
+// own handler prints it on a console.
+void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg && message.contains(QLatin1StringView("Qt platform plugin"))) {
+        std::fputs(ui::noDesktopMessage(regionalDecimalSeparator()).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(ui::noDesktopExitStatus);
+    }
+    std::fprintf(stderr, "%s\n",
+                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+}  // namespace
 
 KorvelinApplication::KorvelinApplication(int& argc, char** argv)
     : QApplication(argc, argv),
@@ -74,7 +98,9 @@ DecimalSeparator Shell::readDecimalSeparator() {
 }
 
 int runShell(int argc, char** argv) {
+    const QtMessageHandler qtHandler = qInstallMessageHandler(explainMissingDesktop);
     KorvelinApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
     Shell shell(application.title());
     return shell.run();
 }
