@@ -2,13 +2,11 @@
 
 #include <cstddef>
 
+#include "utf.h"
+
 namespace korvelin::ui {
 
 namespace {
-
-bool isContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 bool within(char32_t c, char32_t first, char32_t last) {
     return c >= first && c <= last;
@@ -67,22 +65,16 @@ char32_t toLowerCase(char32_t c) {
     return c;
 }
 
-// Every character with a lower-case form below is ASCII or takes two bytes in UTF-8; longer
-// characters and malformed bytes are copied as they are.
-std::size_t lowerTwoByteCharacter(std::string_view text, std::size_t at, std::string& out) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0xC2 || lead > 0xDF || at + 1 >= text.size() || !isContinuationByte(text[at + 1])) {
-        out += text[at];
+// The character at the front of the text in lower case; a byte that starts no well-formed
+// character is copied as it is.
+std::size_t lowerCharacter(std::string_view rest, std::string& out) {
+    const auto character = text::decodeUtf8(rest);
+    if (!character) {
+        out += rest[0];
         return 1;
     }
-    const char32_t c = toLowerCase(((lead & 0x1Fu) << 6) | (text[at + 1] & 0x3Fu));
-    if (c < 0x80) {  // İ becomes i
-        out += static_cast<char>(c);
-        return 2;
-    }
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-    return 2;
+    text::appendUtf8(out, toLowerCase(character->codePoint));
+    return character->length;
 }
 
 }  // namespace
@@ -94,22 +86,11 @@ std::string applicationTitleFromPath(std::string_view programFilePath) {
     }
     name = name.substr(0, name.find('.'));
 
-    std::string title;
-    std::size_t at = 0;
-    // The first character stays as it is, however many bytes it takes.
-    if (!name.empty()) {
-        do {
-            title += name[at++];
-        } while (at < name.size() && isContinuationByte(name[at]));
-    }
-    while (at < name.size()) {
-        const auto byte = static_cast<unsigned char>(name[at]);
-        if (byte < 0x80) {
-            title += static_cast<char>(toLowerCase(byte));
-            ++at;
-        } else {
-            at += lowerTwoByteCharacter(name, at, title);
-        }
+    // The first character stays as it is: its first byte here, and the bytes that continue it
+    // below, as they start no character of their own.
+    std::string title(name.substr(0, 1));
+    for (std::size_t at = title.size(); at < name.size();) {
+        at += lowerCharacter(name.substr(at), title);
     }
     return title;
 }

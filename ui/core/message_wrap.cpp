@@ -2,28 +2,19 @@
 
 #include <cstddef>
 
+#include "utf.h"
+
 namespace korvelin::ui {
 
 namespace {
 
-bool isContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The length in bytes of the UTF-8 character that starts at `at`.
-std::size_t characterLength(std::string_view text, std::size_t at) {
-    std::size_t end = at + 1;
-    while (end < text.size() && isContinuationByte(text[end])) {
-        ++end;
-    }
-    return end - at;
-}
+using text::characterLengthAt;
 
 // Cuts from the front of the word the longest piece that fits, at least one character.
 std::string_view takeFittingPrefix(std::string_view& word, const TextWidth& width, int maxWidth) {
-    std::size_t length = characterLength(word, 0);
+    std::size_t length = characterLengthAt(word, 0);
     while (length < word.size()) {
-        const std::size_t longer = length + characterLength(word, length);
+        const std::size_t longer = length + characterLengthAt(word, length);
         if (width(word.substr(0, longer)) > maxWidth) {
             break;
         }
@@ -50,7 +41,7 @@ void wrapParagraph(std::string_view paragraph, const TextWidth& width, int maxWi
                 lines.push_back(line);
             }
             // A single character too wide for a line stands on a line of its own.
-            while (characterLength(word, 0) < word.size() && width(word) > maxWidth) {
+            while (characterLengthAt(word, 0) < word.size() && width(word) > maxWidth) {
                 lines.emplace_back(takeFittingPrefix(word, width, maxWidth));
             }
             line = word;

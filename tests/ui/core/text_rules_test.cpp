@@ -8,6 +8,7 @@
 #include "boxes.h"
 #include "message_wrap.h"
 #include "recording_view.h"
+#include "utf.h"
 
 namespace korvelin::ui {
 namespace {
@@ -124,10 +125,24 @@ TEST(MessageWrap, BreaksAtLineEndsAndWrapsAtBlanks) {
         {"a long Cyrillic word keeps whole characters", "жжжжж", 20, {"жж", "жж", "ж"}},
         {"a long word after a short one", "a bbbbb c", 30, {"a", "bbb", "bb", "c"}},
         {"at least one character a line", "abc", 5, {"a", "b", "c"}},
+        {"at least one whole Cyrillic character a line", "жжж", 5, {"ж", "ж", "ж"}},
         {"empty text is one empty line", "", 100, {""}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(wrapMessageText(c.text, tenPerCharacter, c.maxWidth), c.lines) << c.name;
+    }
+}
+
+// The font measures characters; half of one would be drawn as some other mark.
+TEST(MessageWrap, MeasuresWholeCharactersOnly) {
+    const TextWidth wholeCharacters = [](std::string_view piece) {
+        EXPECT_EQ(text::completeUtf8Prefix(piece), piece.size()) << piece;
+        EXPECT_FALSE(!piece.empty() && text::isContinuationByte(piece.front())) << piece;
+        return tenPerCharacter(piece);
+    };
+    for (int width = 5; width <= 120; width += 5) {
+        SCOPED_TRACE(width);
+        wrapMessageText("жжж ъъ щ \U0001D11E\U0001D11E a\u20AC\u20AC", wholeCharacters, width);
     }
 }
 
