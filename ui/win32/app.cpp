@@ -37,7 +37,10 @@ std::string applicationTitle() {
 // the task bar shows its caption, the title, and its icon for the program.
 Application::Application(ui::SeparatorReader readSeparator, std::string title) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    registerWindowClass({kWindowClass, procedure, nullptr, LoadIconW(instance, L"MAINICON")});
+    registerWindowClass({.name = kWindowClass,
+                         .procedure = procedure,
+                         .icon = programIcon(IconSize::Large),
+                         .smallIcon = programIcon(IconSize::Small)});
     const std::wstring caption = toWide(title);
     const int centreX = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int centreY = GetSystemMetrics(SM_CYSCREEN) / 2;

@@ -12,7 +12,16 @@ struct WindowClass {
     HBRUSH background = nullptr;
     HICON icon = nullptr;
     int extraBytes = 0;  // DLGWINDOWEXTRA for a dialog class
+    // The title bar's icon; without it the system makes one from icon's resource for each
+    // class, which takes longer than loading it once.
+    HICON smallIcon = nullptr;
 };
+
+enum class IconSize { Large, Small };
+
+// The program's icon (resource "MAINICON") at the system's large or small icon size, loaded
+// once and shared.
+HICON programIcon(IconSize size);
 
 // Registers the class once for this program; later calls find it registered.
 void registerWindowClass(const WindowClass& windowClass);

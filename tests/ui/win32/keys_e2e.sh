@@ -100,6 +100,11 @@ ROWS
 
 # The task bar shows the application window: the title from the program file, not the caption.
 [ "$(probe owner)" = "korvelin" ] || fail "the task bar would show «$(probe owner)»"
+# With the program's icon, at the task bar's size and the title bar's, as the main window has it.
+icon_of() { xprop -id "$(window_named "$1")" _NET_WM_ICON; }
+sizes="$(icon_of korvelin | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
+[ "$sizes" = "Icon (32 x 32) Icon (16 x 16) " ] || fail "the task bar's icons: «$sizes»"
+[ "$(icon_of korvelin)" = "$(icon_of "Корвелин")" ] || fail "the task bar's icon is not the program's"
 
 tab_to Gamma
 key ctrl+q
