@@ -48,32 +48,57 @@ TEST(ApplicationTitle, KeepsBytesThatAreNotUtf8) {
 }
 
 TEST(MessageBoxes, CarryTheirCaptionIconSoundAndText) {
+    using enum BoxKind;
     const struct {
         BoxKind kind;
         const char* message;
-        const char* caption;
-        BoxIcon icon;
-        bool sound;
-        const char* text;
+        BoxDescription box;
     } cases[] = {
-        {BoxKind::Plain, "Длина на может быть отрицательной!", "Korvelin", BoxIcon::None, false,
-         "Длина на может быть отрицательной!"},
-        {BoxKind::Error, "Ошибка в данных! Введите число!", "Error", BoxIcon::Error, false,
-         "Ошибка в данных! Введите число!"},
-        {BoxKind::DefaultError, "Floating point overflow", "Korvelin", BoxIcon::Stop, true,
-         "Floating point overflow."},
-        {BoxKind::DefaultError, "Out of memory.", "Korvelin", BoxIcon::Stop, true,
-         "Out of memory."},
-        {BoxKind::DefaultError, "Failed!", "Korvelin", BoxIcon::Stop, true, "Failed!."},
-        {BoxKind::DefaultError, "", "Korvelin", BoxIcon::Stop, true, "."},
+        {.kind = Plain,
+         .message = "Длина на может быть отрицательной!",
+         .box = {.kind = Plain,
+                 .caption = "Korvelin",
+                 .text = "Длина на может быть отрицательной!",
+                 .icon = BoxIcon::None,
+                 .sound = false}},
+        {.kind = Error,
+         .message = "Ошибка в данных! Введите число!",
+         .box = {.kind = Error,
+                 .caption = "Error",
+                 .text = "Ошибка в данных! Введите число!",
+                 .icon = BoxIcon::Error,
+                 .sound = false}},
+        {.kind = DefaultError,
+         .message = "Floating point overflow",
+         .box = {.kind = DefaultError,
+                 .caption = "Korvelin",
+                 .text = "Floating point overflow.",
+                 .icon = BoxIcon::Stop,
+                 .sound = true}},
+        {.kind = DefaultError,
+         .message = "Out of memory.",
+         .box = {.kind = DefaultError,
+                 .caption = "Korvelin",
+                 .text = "Out of memory.",
+                 .icon = BoxIcon::Stop,
+                 .sound = true}},
+        {.kind = DefaultError,
+         .message = "Failed!",
+         .box = {.kind = DefaultError,
+                 .caption = "Korvelin",
+                 .text = "Failed!.",
+                 .icon = BoxIcon::Stop,
+                 .sound = true}},
+        {.kind = DefaultError,
+         .message = "",
+         .box = {.kind = DefaultError,
+                 .caption = "Korvelin",
+                 .text = ".",
+                 .icon = BoxIcon::Stop,
+                 .sound = true}},
     };
     for (const auto& c : cases) {
-        const BoxDescription box = messageBox(c.kind, c.message, "Korvelin");
-        EXPECT_EQ(box.kind, c.kind);
-        EXPECT_EQ(box.caption, c.caption) << c.message;
-        EXPECT_EQ(box.icon, c.icon) << c.message;
-        EXPECT_EQ(box.sound, c.sound) << c.message;
-        EXPECT_EQ(box.text, c.text) << c.message;
+        EXPECT_EQ(messageBox(c.kind, c.message, "Korvelin"), c.box) << "«" << c.message << "»";
     }
     EXPECT_EQ(kOkCaption, "OK");
 }
