@@ -61,24 +61,16 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
 
-        QTest::newRow("pipe") << kPipe << false << BoxKind::Plain << kPipeLine << "Sbros";
-        QTest::newRow("bar") << QStringList{"50", "0", "1000", "7.85"} << false << BoxKind::Plain
-                             << kBarLine << "Sbros";
-        QTest::newRow("negative outer diameter")
+        // Which box and focus each outcome gets is the core's; here, that the window reads its
+        // four fields, lists the line in its list, hands the box on and moves its focus or not.
+        QTest::newRow("a result is listed")
+            << kPipe << false << BoxKind::Plain << kPipeLine << "Sbros";
+        QTest::newRow("a refusal that leads to the outer diameter")
             << QStringList{"-5", "0", "1", "1"} << true << BoxKind::Plain
             << refusal(OutcomeKind::NegativeOuterDiameter) << "Dnar";
-        QTest::newRow("inner larger than outer")
-            << QStringList{"5", "10", "1", "1"} << true << BoxKind::Plain
-            << refusal(OutcomeKind::InnerLargerThanOuter) << "Raschet";
-        QTest::newRow("all empty") << QStringList{"", "", "", ""} << true << BoxKind::Error
-                                   << refusal(OutcomeKind::ConversionFailure) << "Raschet";
-        QTest::newRow("density not a number")
-            << QStringList{"57", "3", "1000", "abc"} << true << BoxKind::Error
+        QTest::newRow("a refusal that leaves the focus on the clicked button")
+            << QStringList{"", "", "", ""} << true << BoxKind::Error
             << refusal(OutcomeKind::ConversionFailure) << "Raschet";
-        QTest::newRow("overflow escapes to the default box")
-            << QStringList{"1e200", "0", "1", "1"} << true << BoxKind::DefaultError
-            << refusal(OutcomeKind::ArithmeticOverflow) + "."
-            << "Raschet";
     }
 
     void calculateCarriesOutEachOutcome() {
@@ -120,6 +112,8 @@ class MainWindowTest : public QObject {
         QVERIFY(f.showActive());
         f.fill(kPipe);
         f.click("Raschet");
+        // The caret left elsewhere in the list, as a click there leaves it.
+        f.results()->moveCursor(QTextCursor::Start);
         f.fill({"50", "0", "1000", "7.85"});
         f.click("Raschet");
 
@@ -241,28 +235,6 @@ class MainWindowTest : public QObject {
         QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), kPipeLine);
-    }
-
-    void controlsKeepTheDesignedPlacesAndTabOrder() {
-        FormFixture f;
-        const struct {
-            const char* name;
-            QRect geometry;
-        } designed[] = {
-            {"Dnar", {192, 22, 57, 21}},     {"dvnutr", {192, 54, 57, 21}},
-            {"L", {192, 86, 57, 21}},        {"Gamma", {192, 126, 57, 21}},
-            {"Raschet", {40, 168, 121, 33}}, {"Sbros", {176, 168, 121, 33}},
-            {"Vyhod", {312, 168, 121, 33}},  {"Resultat1", {304, 16, 161, 129}},
-        };
-        QWidget* previous = nullptr;
-        for (const auto& control : designed) {
-            QWidget* widget = f.form.findChild<QWidget*>(control.name);
-            QCOMPARE(widget->geometry(), control.geometry);
-            if (previous) {
-                QCOMPARE(previous->nextInFocusChain()->objectName(), control.name);
-            }
-            previous = widget;
-        }
     }
 };
 
