@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A box's text wraps at half the width of the screen that holds the main window: on a screen
-# 600 pixels wide the two-sentence warning takes more than its two lines, each word kept, and
+# 500 pixels wide the two-sentence warning takes more than its two lines, each word kept, and
 # the box stays within half the screen and its own margins.
 source "$(dirname "$0")/lib.sh"
 
-export E2E_SCREEN=600x768x24
+screen_width=500
+export E2E_SCREEN=${screen_width}x768x24
 start_display
 start_korvelin
 
@@ -25,7 +26,7 @@ lines="$(printf '%s' "$text" | tr -d '\r' | wc -l)"
   "Проверьте введенные данные! Наружный диаметр не может быть меньше внутреннего!!!" ] ||
     fail "the wrapped text lost or changed words: «$text»"
 read -r _ _ width _ < <(probe windows | grep '^Korvelin.MessageBox|' | cut -d'|' -f3)
-[ "$width" -le $((600 / 2 + 40)) ] || fail "the box is $width pixels wide"
+[ "$width" -le $((screen_width / 2 + 40)) ] || fail "the box is $width pixels wide"
 
 key Return
 expect_no_box
