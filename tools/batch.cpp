@@ -7,6 +7,7 @@
 #include <istream>
 #include <ostream>
 
+#include "batch_stream.h"
 #include "mass_calculation.h"
 
 namespace korvelin::batch {
@@ -141,8 +142,8 @@ void appendOutputLine(std::string& out, std::string_view kind, std::string_view 
     appendEscaped(out, text);
 }
 
-// Appends the output line for one input line, so that the stream can reuse one buffer.
-// The outcome is the caller's, so that its text buffer serves line after line.
+}  // namespace
+
 void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator,
                   CalcOutcome& outcome) {
     const std::string_view content = withoutLineEndCr(line);
@@ -164,8 +165,6 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     }
     appendOutputLine(out, kindName(outcome.kind), outcome.text);
 }
-
-}  // namespace
 
 std::string processLine(std::string_view line, DecimalSeparator separator) {
     std::string answer;
@@ -215,18 +214,16 @@ StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator
     if (source == nullptr) {
         return StreamStatus::ReadFailed;
     }
-    // Lines are cut from what the source has ready, without copying each; only a line still
-    // open at the end of what is ready waits in `pending`. Answers are written in large pieces,
-    // and at once whenever the input has nothing more ready, so that a program feeding lines
-    // one at a time sees each answer.
-    std::string pending;
+    // Answers are written in large pieces, and at once whenever the input has nothing more
+    // ready, so that a program feeding lines one at a time sees each answer.
+    BatchStream lines(separator);
+    std::string piece;
     std::string answers;
-    CalcOutcome outcome;
-    std::size_t scanned = 0;  // bytes of `pending` known to hold no line feed
     for (;;) {
+        piece.clear();
         std::size_t got = 0;
         try {
-            got = takeAvailable(*source, pending);
+            got = takeAvailable(*source, piece);
         } catch (...) {
             in.setstate(std::ios::badbit);
             writeAll(out, answers, true);
@@ -235,27 +232,14 @@ StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator
         if (got == 0) {
             break;
         }
-        std::size_t start = 0;
-        for (std::size_t end; (end = pending.find('\n', scanned)) != std::string::npos;
-             start = scanned = end + 1) {
-            appendAnswer(answers, std::string_view(pending).substr(start, end - start), separator,
-                         outcome);
-            answers += '\n';
-        }
-        pending.erase(0, start);
-        scanned = pending.size();
+        lines.feed(piece, answers);
         const bool nothingMoreReady = source->in_avail() <= 0;
         if ((nothingMoreReady || answers.size() >= kAnswersPerWrite) &&
             !writeAll(out, answers, nothingMoreReady)) {
             return StreamStatus::WriteFailed;
         }
     }
-    // As getline does, a last line without its line feed is a line; nothing after the last
-    // line feed is none.
-    if (!pending.empty()) {
-        appendAnswer(answers, pending, separator, outcome);
-        answers += '\n';
-    }
+    lines.finish(answers);
     return writeAll(out, answers, true) ? StreamStatus::Completed : StreamStatus::WriteFailed;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "mass_calculation.h"
 #include "number_text.h"
 
 namespace korvelin::batch {
@@ -14,6 +15,11 @@ namespace korvelin::batch {
 // A carriage return at the very end of the line belongs to the line ending, not to the last
 // field. A line that does not hold exactly four fields gives a "bad-line" output line.
 std::string processLine(std::string_view line, DecimalSeparator separator);
+
+// processLine appending to `out`, so that a stream of lines reuses one buffer; the outcome is
+// the caller's, so that its text buffer serves line after line.
+void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator,
+                  CalcOutcome& outcome);
 
 enum class StreamStatus {
     Completed,    // every input line was read and its output line written
