@@ -1,8 +1,8 @@
 #include "eighteen_digits.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <string_view>
+#include <bit>
 
 #include "bit_cast.h"
 #include "nearest_even.h"
@@ -25,21 +25,138 @@ constexpr auto kFivePowers = [] {
     return powers;
 }();
 
-// By the library's shortest-exact formatting, for the values the integer way does not cover.
-EighteenDigits byLibrary(double magnitude) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    EighteenDigits form;
-    form.digits = static_cast<std::uint64_t>(text[0] - '0');
-    for (std::size_t i = 2; i < 19; ++i) {
-        form.digits = form.digits * 10 + static_cast<std::uint64_t>(text[i] - '0');
+// A non-negative integer of up to 1536 bits in 32-bit limbs, least significant first: enough
+// for a double's significand times any power of two and of ten that its exact form needs.
+class BigInteger {
+  public:
+    explicit BigInteger(std::uint64_t value) {
+        limbs_[0] = static_cast<std::uint32_t>(value);
+        limbs_[1] = static_cast<std::uint32_t>(value >> 32);
+        size_ = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
     }
-    const std::size_t e = text.find('e');
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
-                    form.exponent);
-    return form;
+
+    void multiplyBy(std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t product = std::uint64_t{limbs_[i]} * factor + carry;
+            limbs_[i] = static_cast<std::uint32_t>(product);
+            carry = product >> 32;
+        }
+        if (carry != 0) {
+            limbs_[size_++] = static_cast<std::uint32_t>(carry);
+        }
+    }
+    void multiplyByPowerOfTen(int power) {
+        for (; power >= 9; power -= 9) {
+            multiplyBy(1'000'000'000);
+        }
+        std::uint32_t rest = 1;
+        for (; power > 0; --power) {
+            rest *= 10;
+        }
+        multiplyBy(rest);
+    }
+    void shiftLeft(int bits) {
+        const auto whole = static_cast<std::size_t>(bits / 32);
+        const int part = bits % 32;
+        if (size_ == 0) {
+            return;
+        }
+        limbs_[size_] = 0;
+        for (std::size_t i = size_ + 1; i-- > 0;) {
+            const std::uint32_t low = i == 0 || part == 0 ? 0 : limbs_[i - 1] >> (32 - part);
+            limbs_[i + whole] = (part == 0 ? limbs_[i] : limbs_[i] << part) | low;
+        }
+        std::fill_n(limbs_.begin(), whole, 0u);
+        size_ += whole + 1;
+        trim();
+    }
+    void shiftRightByOne() {
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint32_t high = i + 1 < size_ ? limbs_[i + 1] << 31 : 0;
+            limbs_[i] = (limbs_[i] >> 1) | high;
+        }
+        trim();
+    }
+    // *this - other, for other not above *this.
+    void subtract(const BigInteger& other) {
+        std::uint64_t borrow = 0;
+        for (std::size_t i = 0; i < size_; ++i) {
+            const std::uint64_t taken = (i < other.size_ ? other.limbs_[i] : 0) + borrow;
+            borrow = limbs_[i] < taken;
+            limbs_[i] = static_cast<std::uint32_t>(limbs_[i] - taken);
+        }
+        trim();
+    }
+
+    friend int compare(const BigInteger& a, const BigInteger& b) {
+        if (a.size_ != b.size_) {
+            return a.size_ < b.size_ ? -1 : 1;
+        }
+        for (std::size_t i = a.size_; i-- > 0;) {
+            if (a.limbs_[i] != b.limbs_[i]) {
+                return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
+            }
+        }
+        return 0;
+    }
+
+  private:
+    void trim() {
+        while (size_ > 0 && limbs_[size_ - 1] == 0) {
+            --size_;
+        }
+    }
+
+    std::array<std::uint32_t, 48> limbs_{};
+    std::size_t size_ = 0;
+};
+
+// m * 2^e * 10^k rounded to an integer, ties to even, for a result below 2^64.
+std::uint64_t scaledExactly(std::uint64_t m, int e, int k) {
+    BigInteger numerator(m);
+    BigInteger denominator(1);
+    (e >= 0 ? numerator : denominator).shiftLeft(e >= 0 ? e : -e);
+    if (k >= 0) {
+        numerator.multiplyByPowerOfTen(k);
+    } else {
+        denominator.multiplyByPowerOfTen(-k);
+    }
+    // Long division one bit at a time: the quotient has at most 64.
+    std::uint64_t quotient = 0;
+    BigInteger shifted = denominator;
+    shifted.shiftLeft(63);
+    for (int bit = 63; bit >= 0; --bit, shifted.shiftRightByOne()) {
+        if (compare(numerator, shifted) >= 0) {
+            numerator.subtract(shifted);
+            quotient |= std::uint64_t{1} << bit;
+        }
+    }
+    // The remainder against half the divisor, as the dropped bits' word would say it.
+    numerator.shiftLeft(1);
+    const int half = compare(numerator, denominator);
+    const std::uint64_t dropped = half < 0 ? 0 : half == 0 ? kHalf : kHalf | 1;
+    return quotient + roundsUp(quotient, dropped);
+}
+
+// The 18-digit form by exact integer arithmetic, for the values the 64-bit way does not cover
+// (subnormals, and magnitudes far from a mass's size).
+EighteenDigits exactly(std::uint64_t m, int e) {
+    // floor(log10(m * 2^e)) is near this; the digits tell when it is one off.
+    int exponent = ((63 - std::countl_zero(m) + e) * 78913) >> 18;
+    for (;;) {
+        const std::uint64_t digits = scaledExactly(m, e, 17 - exponent);
+        if (digits == kBeyond) {
+            return {kLowest, exponent + 1};  // rounded up to the next power of ten
+        }
+        if (digits > kBeyond) {
+            ++exponent;
+        } else if (digits < kLowest) {
+            --exponent;
+        } else {
+            return {digits, exponent};
+        }
+    }
 }
 
 // m * 5^k * 2^shift rounded to an integer, ties to even; false when that does not fit 64 bits
@@ -70,7 +187,7 @@ EighteenDigits eighteenDigits(double magnitude) {
     const int biased = static_cast<int>(bits >> 52);
     const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
     if (biased == 0) {
-        return byLibrary(magnitude);  // subnormal
+        return exactly(fraction, -1074);  // subnormal
     }
     const std::uint64_t m = fraction | (std::uint64_t{1} << 52);
     const int e = biased - 1075;  // magnitude = m * 2^e
@@ -91,7 +208,7 @@ EighteenDigits eighteenDigits(double magnitude) {
             return {kLowest, exponent + 1};  // rounded up to the next power of ten
         }
     }
-    return byLibrary(magnitude);
+    return exactly(m, e);
 }
 
 }  // namespace korvelin::detail

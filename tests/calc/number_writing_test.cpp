@@ -1,7 +1,7 @@
 // The writing's shortcuts against the long way: the 18-digit form that both number texts round
-// from, against the standard library's exact formatting (raw doubles of every exponent, exact
-// ties at the 18th digit), and the general text of grams written from their digits, against
-// the general text of the double they read back as.
+// from, against the exact decimal value written out and rounded here (raw doubles of every
+// exponent, exact ties at the 18th digit), and the general text of grams written from their digits,
+// against the general text of the double they read back as.
 #include "eighteen_digits.h"
 #include "grams_text.h"
 #include "number_text.h"
@@ -10,21 +10,80 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace korvelin {
 namespace {
 
-std::string byLibrary(double value) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 17);
-    return std::string(buffer, result.ptr);
+// The exact decimal value of a positive finite double by schoolbook arithmetic in base 10^9
+// (m * 2^e as m * 2^e, or below 1 as m * 5^-e / 10^-e), rounded to 18 significant digits with
+// ties to even and written as "d.ddddddddddddddddde+XX".
+std::string exactly(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t m = (bits & 0xFFFFFFFFFFFFFu) | (biased != 0 ? std::uint64_t{1} << 52 : 0);
+    const int e = (biased != 0 ? biased : 1) - 1075;
+    constexpr std::uint32_t kBase = 1'000'000'000;
+    std::vector<std::uint32_t> limbs = {static_cast<std::uint32_t>(m % kBase),
+                                        static_cast<std::uint32_t>(m / kBase % kBase),
+                                        static_cast<std::uint32_t>(m / kBase / kBase)};
+    auto multiply = [&limbs](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+            limb = static_cast<std::uint32_t>(product % kBase);
+            carry = product / kBase;
+        }
+        for (; carry != 0; carry /= kBase) {
+            limbs.push_back(static_cast<std::uint32_t>(carry % kBase));
+        }
+    };
+    for (int left = e; left > 0; left -= 29) {
+        multiply(std::uint32_t{1} << std::min(left, 29));
+    }
+    for (int left = -e; left > 0; left -= 13) {
+        std::uint32_t five = 1;
+        for (int i = std::min(left, 13); i > 0; --i) {
+            five *= 5;
+        }
+        multiply(five);
+    }
+    std::string digits;
+    for (std::size_t i = limbs.size(); i-- > 0;) {
+        const std::string limb = std::to_string(limbs[i]);
+        digits += digits.empty() ? limb : std::string(9 - limb.size(), '0') + limb;
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    int exponent = static_cast<int>(digits.size()) - 1 - std::max(-e, 0);
+    std::string kept = digits.substr(0, 18);
+    kept.resize(18, '0');
+    if (digits.size() > 18) {
+        const bool aboveHalf =
+            digits[18] > '5' ||
+            (digits[18] == '5' && digits.find_first_not_of('0', 19) != std::string::npos);
+        const bool tie = digits[18] == '5' && !aboveHalf;
+        if (aboveHalf || (tie && (kept.back() - '0') % 2 == 1)) {
+            std::size_t i = kept.size();
+            while (i > 0 && kept[i - 1] == '9') {
+                kept[--i] = '0';
+            }
+            if (i == 0) {
+                kept = "1" + std::string(17, '0');
+                ++exponent;
+            } else {
+                ++kept[i - 1];
+            }
+        }
+    }
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return kept.substr(0, 1) + "." + kept.substr(1) + suffix;
 }
 
 std::string ours(double value) {
@@ -37,12 +96,12 @@ std::string ours(double value) {
 }
 
 void expectAgreement(double value, std::uint64_t& mismatches) {
-    if (ours(value) != byLibrary(value) && ++mismatches <= 5) {
-        ADD_FAILURE() << byLibrary(value) << " written as " << ours(value);
+    if (ours(value) != exactly(value) && ++mismatches <= 5) {
+        ADD_FAILURE() << exactly(value) << " written as " << ours(value);
     }
 }
 
-TEST(EighteenDigits, AgreeWithTheLibraryOnEveryKindOfDouble) {
+TEST(EighteenDigits, AreTheExactValueRoundedOnEveryKindOfDouble) {
     std::mt19937_64 random(0x6569676874656e00u);
     std::uint64_t mismatches = 0;
     for (int i = 0; i < 300'000; ++i) {
@@ -61,7 +120,7 @@ TEST(EighteenDigits, AgreeWithTheLibraryOnEveryKindOfDouble) {
     EXPECT_EQ(mismatches, 0u);
 }
 
-TEST(EighteenDigits, RoundTiesAsTheLibraryDoes) {
+TEST(EighteenDigits, RoundTiesToEven) {
     // m / 2^j has the digits of m * 5^j; with an odd m of the right size they are exactly 19,
     // the last a 5: a tie at the 18th digit.
     std::mt19937_64 random(0x7469657300000000u);
