@@ -6,6 +6,7 @@
 
 #include "batch.h"
 #include "regional_separator.h"
+#include "utf.h"
 #include "version.h"
 
 namespace korvelin::cli {
@@ -15,15 +16,6 @@ namespace {
 constexpr std::string_view programName = "korvelin-mass";
 constexpr std::string_view separatorOption = "--separator";
 constexpr std::size_t valuesPerCalculation = 4;
-
-std::size_t countUtf8Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        const bool continuationByte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        count += continuationByte ? 0 : 1;
-    }
-    return count;
-}
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -36,7 +28,7 @@ std::variant<DecimalSeparator, std::string> separatorFromArgument(std::string_vi
     if (text.empty()) {
         return "--separator needs one character, got an empty text";
     }
-    const std::size_t characters = countUtf8Characters(text);
+    const std::size_t characters = text::countCharacters(text);
     if (characters != 1) {
         return "--separator takes exactly one character, got " + quoted(text) + " (" +
                std::to_string(characters) + " characters)";

@@ -12,7 +12,7 @@
 #include <streambuf>
 
 #include "platform_io.h"
-#include "wide_text.h"
+#include "utf.h"
 
 namespace korvelin::platform {
 
@@ -50,7 +50,7 @@ class ConsoleBuffer : public std::streambuf {
   private:
     bool writeComplete() {
         const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-        const std::size_t complete = wide_text::completeUtf8Prefix(pending);
+        const std::size_t complete = text::completeUtf8Prefix(pending);
         const bool written = writeUtf8(pending.substr(0, complete));
         const std::string_view rest = pending.substr(complete);
         std::copy(rest.begin(), rest.end(), buffer_.begin());
@@ -134,7 +134,7 @@ std::vector<std::string> utf8Arguments(int, char**) {
     std::vector<std::string> texts;
     for (int i = 1; arguments != nullptr && i < count; ++i) {
         const std::wstring_view argument(arguments[i]);
-        texts.push_back(wide_text::utf8FromUtf16(std::u16string(argument.begin(), argument.end())));
+        texts.push_back(text::utf8FromUtf16(std::u16string(argument.begin(), argument.end())));
     }
     LocalFree(arguments);
     return texts;

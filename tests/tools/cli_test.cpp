@@ -82,6 +82,8 @@ TEST(Arguments, WrongUsageSaysWhatIsWrong) {
          "--separator needs one character, got an empty text"},
         {{"--separator", "ab", "1", "2", "3", "4"}, oneCharacter + "\"ab\" (2 characters)"},
         {{"--separator=,.", "1", "2", "3", "4"}, oneCharacter + "\",.\" (2 characters)"},
+        {{"--separator=\u066B\u066B", "1", "2", "3", "4"},
+         oneCharacter + "\"\u066B\u066B\" (2 characters)"},
         {{"--separator=+", "1", "2", "3", "4"}, "--separator \"+\"" + notASeparator},
         {{"--separator=5", "1", "2", "3", "4"}, "--separator \"5\"" + notASeparator},
         {{"--separator=e", "1", "2", "3", "4"}, "--separator \"e\"" + notASeparator},
