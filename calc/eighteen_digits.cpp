@@ -15,6 +15,8 @@ namespace {
 constexpr std::uint64_t kLowest = 100'000'000'000'000'000;    // 10^17
 constexpr std::uint64_t kBeyond = 1'000'000'000'000'000'000;  // 10^18
 constexpr int kMaxFivePower = 27;                             // 5^27 < 2^64
+constexpr std::uint32_t kSmallPowersOfTen[] = {
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
 constexpr auto kFivePowers = [] {
     std::array<std::uint64_t, kMaxFivePower + 1> powers{};
@@ -32,7 +34,8 @@ class BigInteger {
     explicit BigInteger(std::uint64_t value) {
         limbs_[0] = static_cast<std::uint32_t>(value);
         limbs_[1] = static_cast<std::uint32_t>(value >> 32);
-        size_ = limbs_[1] != 0 ? 2 : limbs_[0] != 0 ? 1 : 0;
+        size_ = 2;
+        trim();
     }
 
     void multiplyBy(std::uint32_t factor) {
@@ -46,22 +49,20 @@ class BigInteger {
             limbs_[size_++] = static_cast<std::uint32_t>(carry);
         }
     }
-    void multiplyByPowerOfTen(int power) {
-        for (; power >= 9; power -= 9) {
-            multiplyBy(1'000'000'000);
+    // Divides in place; the remainder is returned.
+    std::uint32_t divideBy(std::uint32_t divisor) {
+        std::uint64_t rest = 0;
+        for (std::size_t i = size_; i-- > 0;) {
+            const std::uint64_t dividend = (rest << 32) | limbs_[i];
+            limbs_[i] = static_cast<std::uint32_t>(dividend / divisor);
+            rest = dividend % divisor;
         }
-        std::uint32_t rest = 1;
-        for (; power > 0; --power) {
-            rest *= 10;
-        }
-        multiplyBy(rest);
+        trim();
+        return static_cast<std::uint32_t>(rest);
     }
     void shiftLeft(int bits) {
         const auto whole = static_cast<std::size_t>(bits / 32);
         const int part = bits % 32;
-        if (size_ == 0) {
-            return;
-        }
         limbs_[size_] = 0;
         for (std::size_t i = size_ + 1; i-- > 0;) {
             const std::uint32_t low = i == 0 || part == 0 ? 0 : limbs_[i - 1] >> (32 - part);
@@ -71,34 +72,34 @@ class BigInteger {
         size_ += whole + 1;
         trim();
     }
-    void shiftRightByOne() {
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint32_t high = i + 1 < size_ ? limbs_[i + 1] << 31 : 0;
-            limbs_[i] = (limbs_[i] >> 1) | high;
+    // Shifts right; true when a bit shifted out was set.
+    bool shiftRight(int bits) {
+        const auto whole = static_cast<std::size_t>(bits / 32);
+        const int part = bits % 32;
+        bool lost = false;
+        for (std::size_t i = 0; i < std::min(whole, size_); ++i) {
+            lost = lost || limbs_[i] != 0;
         }
+        if (whole >= size_) {
+            size_ = 0;
+            return lost;
+        }
+        lost = lost || (part != 0 && (limbs_[whole] << (32 - part)) != 0);
+        for (std::size_t i = 0; i + whole < size_; ++i) {
+            const std::uint32_t high =
+                part == 0 || i + whole + 1 >= size_ ? 0 : limbs_[i + whole + 1] << (32 - part);
+            limbs_[i] = (limbs_[i + whole] >> part) | high;
+        }
+        size_ -= whole;
         trim();
+        return lost;
     }
-    // *this - other, for other not above *this.
-    void subtract(const BigInteger& other) {
-        std::uint64_t borrow = 0;
-        for (std::size_t i = 0; i < size_; ++i) {
-            const std::uint64_t taken = (i < other.size_ ? other.limbs_[i] : 0) + borrow;
-            borrow = limbs_[i] < taken;
-            limbs_[i] = static_cast<std::uint32_t>(limbs_[i] - taken);
+    // The value where it fits 64 bits; the largest 64-bit value where it does not.
+    std::uint64_t saturated() const {
+        if (size_ > 2) {
+            return ~std::uint64_t{0};
         }
-        trim();
-    }
-
-    friend int compare(const BigInteger& a, const BigInteger& b) {
-        if (a.size_ != b.size_) {
-            return a.size_ < b.size_ ? -1 : 1;
-        }
-        for (std::size_t i = a.size_; i-- > 0;) {
-            if (a.limbs_[i] != b.limbs_[i]) {
-                return a.limbs_[i] < b.limbs_[i] ? -1 : 1;
-            }
-        }
-        return 0;
+        return (size_ > 1 ? std::uint64_t{limbs_[1]} << 32 : 0) | (size_ > 0 ? limbs_[0] : 0);
     }
 
   private:
@@ -112,30 +113,25 @@ class BigInteger {
     std::size_t size_ = 0;
 };
 
-// m * 2^e * 10^k rounded to an integer, ties to even, for a result below 2^64.
+// m * 2^e * 10^k rounded to an integer, ties to even (2^63 or more where it is that large).
+// Twice the value is divided by the powers of ten and of two one after another, which floors
+// it as one division would: the quotient's last bit is the rounding bit, and any remainder on
+// the way the sticky rest.
 std::uint64_t scaledExactly(std::uint64_t m, int e, int k) {
-    BigInteger numerator(m);
-    BigInteger denominator(1);
-    (e >= 0 ? numerator : denominator).shiftLeft(e >= 0 ? e : -e);
-    if (k >= 0) {
-        numerator.multiplyByPowerOfTen(k);
-    } else {
-        denominator.multiplyByPowerOfTen(-k);
+    BigInteger x(m);
+    for (int left = k; left > 0; left -= 9) {
+        x.multiplyBy(kSmallPowersOfTen[static_cast<std::size_t>(std::min(left, 9))]);
     }
-    // Long division one bit at a time: the quotient has at most 64.
-    std::uint64_t quotient = 0;
-    BigInteger shifted = denominator;
-    shifted.shiftLeft(63);
-    for (int bit = 63; bit >= 0; --bit, shifted.shiftRightByOne()) {
-        if (compare(numerator, shifted) >= 0) {
-            numerator.subtract(shifted);
-            quotient |= std::uint64_t{1} << bit;
-        }
+    x.shiftLeft(1 + std::max(e, 0));
+    bool sticky = false;
+    for (int left = -k; left > 0; left -= 9) {
+        sticky = x.divideBy(kSmallPowersOfTen[static_cast<std::size_t>(std::min(left, 9))]) != 0 ||
+                 sticky;
     }
-    // The remainder against half the divisor, as the dropped bits' word would say it.
-    numerator.shiftLeft(1);
-    const int half = compare(numerator, denominator);
-    const std::uint64_t dropped = half < 0 ? 0 : half == 0 ? kHalf : kHalf | 1;
+    sticky = x.shiftRight(std::max(-e, 0)) || sticky;
+    const std::uint64_t doubled = x.saturated();
+    const std::uint64_t quotient = doubled >> 1;
+    const std::uint64_t dropped = ((doubled & 1) != 0 ? kHalf : 0) | (sticky ? 1 : 0);
     return quotient + roundsUp(quotient, dropped);
 }
 
