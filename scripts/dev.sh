@@ -3,6 +3,8 @@
 #   scripts/dev.sh run     install what is missing, build, start the program (without a
 #                          desktop: say so, and run korvelin-mass's example instead)
 #   scripts/dev.sh test    install what is missing, build, run every test suite
+#   scripts/dev.sh web     install what the page needs, build it, serve it on 127.0.0.1
+#                          (KORVELIN_WEB_PORT, 8000) until Ctrl+C
 # The last step of each alone, on a build that is there already (KORVELIN_BUILD_DIR):
 #   scripts/dev.sh start   start the program, or explain and run the example
 #   scripts/dev.sh suites  run CTest and every suite of scripts/test.d (KORVELIN_SUITES_DIR)
@@ -125,8 +127,14 @@ case "${1:-}" in
     suites)
         run_suites
         ;;
+    web)
+        install_missing web
+        web_build="${KORVELIN_WEB_BUILD_DIR:-$root/build-web}"
+        bash "$root/web/build.sh" "$web_build"
+        exec python3 "$root/web/serve.py" "$web_build/web/site" "${KORVELIN_WEB_PORT:-8000}"
+        ;;
     *)
-        echo "usage: $0 run|test|start|suites" >&2
+        echo "usage: $0 run|test|start|suites|web" >&2
         exit 2
         ;;
 esac

@@ -2,7 +2,7 @@
 // message box layout says with the lines the core wraps, and the about box built from its form
 // description. Each stands centred by its whole frame where the core places it, and while one
 // is open the main window's view holds back what the handler asked after it (see page.js).
-import { buildControls, designed, place, setFont } from "./form.js";
+import { buildControls, designed, setFont } from "./form.js";
 import { keyPressOf } from "./keys.js";
 
 // Designed heights of a box's frame around its client area.

@@ -6,11 +6,12 @@ export function designed(value) {
   return `calc(var(--u) * ${value})`;
 }
 
-export function place(element, left, top, width, height) {
-  element.style.left = designed(left);
-  element.style.top = designed(top);
-  element.style.width = designed(width);
-  element.style.height = designed(height);
+// The designed place as numbers; style.css turns them into lengths.
+function place(element, left, top, width, height) {
+  element.style.setProperty("--left", left);
+  element.style.setProperty("--top", top);
+  element.style.setProperty("--width", width);
+  element.style.setProperty("--height", height);
 }
 
 export function setFont(element, fontHeight) {

@@ -45,4 +45,6 @@ export async function watchForUpdates(notice) {
   }
   if (registration.installing) waitFor(registration.installing);
   registration.addEventListener("updatefound", () => waitFor(registration.installing));
+  // Asked at every start, not only when the browser gets round to it; offline it just fails.
+  registration.update().catch(() => {});
 }

@@ -15,11 +15,14 @@ const TITLE_BAR = 19;
 const MENU_BAR = 19;
 const BORDER = 4;
 
-// One designed pixel is one CSS pixel, or less where the window would not fit the width.
-function scaleToScreen(outerWidth) {
+// One designed pixel is one CSS pixel. A screen too narrow for the window's frame has the
+// client area alone across its width, scaled down where even that does not fit.
+function scaleToScreen(clientWidth) {
   const fit = () => {
-    const unit = Math.min(1, document.documentElement.clientWidth / outerWidth);
-    document.documentElement.style.setProperty("--u", `${unit}px`);
+    const root = document.documentElement;
+    const framed = root.clientWidth >= clientWidth + 2 * BORDER;
+    root.style.setProperty("--frame", framed ? BORDER : 0);
+    root.style.setProperty("--u", `${Math.min(1, root.clientWidth / clientWidth)}px`);
   };
   fit();
   addEventListener("resize", fit);
@@ -53,7 +56,6 @@ function buildWindow(form) {
   client.style.width = designed(form.clientWidth);
   client.style.height = designed(form.clientHeight);
   client.style.backgroundColor = form.background;
-  window.style.borderWidth = designed(BORDER);
   window.append(title, menu, client);
   const controls = buildControls(form, client);
   return { window, client, controls, items };
@@ -184,8 +186,9 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  scaleToScreen(main.clientWidth + 2 * BORDER);
+  scaleToScreen(main.clientWidth);
   const { window: form, client, controls, items } = buildWindow(main);
+  document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 
   const boxes = new MessageBoxes(core, forms.messageBox);

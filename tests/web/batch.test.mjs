@@ -101,10 +101,12 @@ function fileAcrossChunks(sep, seed) {
 }
 
 function companion(input, separator) {
+  // A companion that hangs fails the test instead of holding the run.
   return execFileSync(mass, ["--separator", separator, "--batch"], {
     input,
     env: {},
     maxBuffer: 1 << 30,
+    timeout: 300000,
   });
 }
 

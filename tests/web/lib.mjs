@@ -26,13 +26,13 @@ export async function serve(folder = site) {
     server.stdout.once("data", (data) => resolve(data.toString().trim()));
     server.once("exit", (code) => reject(new Error(`serve.py ended with ${code}`)));
   });
+  const ended = new Promise((resolve) => server.once("exit", resolve));
   return {
     url,
-    stop: () =>
-      new Promise((resolve) => {
-        server.once("exit", resolve);
-        server.kill();
-      }),
+    stop: () => {
+      server.kill();
+      return ended;
+    },
   };
 }
 
@@ -48,10 +48,11 @@ export function launch() {
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
-// A fresh profile's page on `url`, ready for input; every error on it fails the test at
-// check(), including each breach of the page's policy.
-export async function openPage(browser, url, { viewport = desktop, locale } = {}) {
-  const context = await browser.createBrowserContext();
+// A page on `url` in a fresh profile of its own (an incognito one unless `lasting`), ready
+// for input; every error on it fails the test at check(), including each breach of the page's
+// policy.
+export async function openPage(browser, url, { viewport = desktop, locale, lasting = false } = {}) {
+  const context = lasting ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
@@ -76,7 +77,7 @@ export async function openPage(browser, url, { viewport = desktop, locale } = {}
     const breaches = await page.evaluate(() => globalThis.policyBreaches ?? []);
     assert.deepEqual([...problems, ...breaches], []);
   };
-  page.closeContext = () => context.close();
+  page.closeContext = () => (lasting ? page.close() : context.close());
   return page;
 }
 
