@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -67,15 +68,23 @@ SplitLine splitAtTabs(std::string_view line) {
     return split;
 }
 
-std::string badLineText(std::string_view line, std::size_t fieldCount) {
-    const std::string expected = "expected 4 fields separated by TABs";
+// The answer to a line without four fields, written in place: its text holds nothing to
+// escape, and a batch of such lines should cost no allocation per line.
+void appendBadLineAnswer(std::string& out, std::string_view line, std::size_t fieldCount) {
+    out += badLineKind;
+    out += '\t';
     if (line.empty()) {
-        return "empty line; " + expected;
+        out += "empty line; ";
+    } else if (fieldCount == 1) {
+        out += "no TAB found; ";
+    } else {
+        char digits[20];
+        const auto written = std::to_chars(digits, digits + sizeof digits, fieldCount);
+        out += "found ";
+        out.append(digits, written.ptr);
+        out += " fields; ";
     }
-    if (fieldCount == 1) {
-        return "no TAB found; " + expected;
-    }
-    return "found " + std::to_string(fieldCount) + " fields; " + expected;
+    out += "expected 4 fields separated by TABs";
 }
 
 std::string_view escapeOf(char c) {
@@ -149,7 +158,7 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     const std::string_view content = withoutLineEndCr(line);
     const SplitLine split = splitAtTabs(content);
     if (split.count != fieldsPerLine) {
-        appendOutputLine(out, badLineKind, badLineText(content, split.count));
+        appendBadLineAnswer(out, content, split.count);
         return;
     }
     const auto& f = split.fields;

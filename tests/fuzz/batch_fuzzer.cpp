@@ -2,12 +2,13 @@
 // the stream agreeing with the line function, escapes that undo to the calculation's own
 // text, and "bad-line" exactly for lines without four fields.
 #include <cstdint>
+#include <istream>
 #include <optional>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "batch.h"
 #include "fuzz_support.h"
@@ -33,34 +34,58 @@ std::string_view kindOf(OutcomeKind kind) {
     return {};
 }
 
-std::vector<std::string_view> split(std::string_view text, char at) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find(at, start)) != std::string_view::npos; start = end + 1) {
-        pieces.push_back(text.substr(start, end - start));
+// The input read in place and the output gathered into a string of the caller's: the streams
+// the batch reads and writes, without copies.
+class InputInPlace : public std::streambuf {
+  public:
+    explicit InputInPlace(std::string_view bytes) {
+        char* const begin = const_cast<char*>(bytes.data());  // only ever read
+        setg(begin, begin, begin + bytes.size());
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
+};
+
+class OutputToString : public std::streambuf {
+  public:
+    explicit OutputToString(std::string& into) : into_(into) {}
+
+  protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        into_.append(bytes, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            into_.push_back(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+
+  private:
+    std::string& into_;
+};
+
+// The next line from `rest`, as std::getline yields them (a last piece after the final line
+// feed is no line), taken off `rest`; nullopt when no line is left.
+std::optional<std::string_view> takeLine(std::string_view& rest) {
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    return line;
 }
 
-// The lines std::getline yields: a last piece after the final line feed is no line.
-std::vector<std::string_view> inputLines(std::string_view input) {
-    std::vector<std::string_view> lines = split(input, '\n');
-    if (lines.back().empty()) {
-        lines.pop_back();
-    }
-    return lines;
-}
-
-std::optional<std::string> unescape(std::string_view text) {
-    std::string plain;
+// Undoes the escapes into `plain`; false at a backslash that starts no known escape.
+bool unescapeInto(std::string& plain, std::string_view text) {
+    plain.clear();
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\\') {
             plain += text[i];
             continue;
         }
         if (++i == text.size()) {
-            return std::nullopt;
+            return false;
         }
         switch (text[i]) {
             case '\\':
@@ -73,63 +98,90 @@ std::optional<std::string> unescape(std::string_view text) {
                 plain += '\t';
                 break;
             default:
-                return std::nullopt;
+                return false;
         }
     }
-    return plain;
+    return true;
 }
 
-void checkAnswer(std::string_view line, const std::string& answer, DecimalSeparator separator) {
-    require(answer.find_first_of("\r\n") == std::string::npos,
+// Buffers kept from line to line, so that the checks allocate nothing per line and the time
+// goes to the code under test.
+struct Buffers {
+    std::string answer;
+    CalcOutcome lineOutcome;
+    CalcOutcome expected;
+    std::string text;
+};
+
+void checkAnswer(std::string_view line, std::string_view answer, DecimalSeparator separator,
+                 Buffers& buffers) {
+    require(answer.find_first_of("\r\n") == std::string_view::npos,
             "an answer holds no line break or carriage return", answer);
     const std::size_t tab = answer.find('\t');
-    require(tab != std::string::npos, "an answer is a kind, a TAB and a text", answer);
-    const std::string_view kind = std::string_view(answer).substr(0, tab);
-    const std::string_view escaped = std::string_view(answer).substr(tab + 1);
+    require(tab != std::string_view::npos, "an answer is a kind, a TAB and a text", answer);
+    const std::string_view kind = answer.substr(0, tab);
+    const std::string_view escaped = answer.substr(tab + 1);
     require(escaped.find('\t') == std::string_view::npos, "the text's TABs are escaped", answer);
-    const auto text = unescape(escaped);
-    require(text.has_value(), "every backslash starts a known escape", answer);
+    require(unescapeInto(buffers.text, escaped), "every backslash starts a known escape", answer);
 
     std::string_view content = line;
     if (content.ends_with('\r')) {
         content.remove_suffix(1);
     }
-    const std::vector<std::string_view> fields = split(content, '\t');
-    if (fields.size() != 4) {
+    std::string_view fields[4];
+    std::size_t count = 0;
+    for (std::string_view rest = content;; ++count) {
+        const std::size_t end = rest.find('\t');
+        if (count < 4) {
+            fields[count] = rest.substr(0, end);
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    if (count + 1 != 4) {
         require(kind == "bad-line", "a line without four fields is a bad line", answer);
         return;
     }
-    const MassInputs inputs{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
-                            std::string(fields[3])};
-    const CalcOutcome outcome = calculate(inputs, separator);
-    require(kind == kindOf(outcome.kind), "the kind is the calculation's outcome", answer);
-    require(*text == outcome.text, "the text unescapes to the calculation's text", answer);
-    if (outcome.isResult()) {
-        requireResultLineShape(*text);
+    calculateInto(MassInputTexts{fields[0], fields[1], fields[2], fields[3]}, separator,
+                  buffers.expected);
+    require(kind == kindOf(buffers.expected.kind), "the kind is the calculation's outcome", answer);
+    require(buffers.text == buffers.expected.text, "the text unescapes to the calculation's text",
+            answer);
+    if (buffers.expected.isResult()) {
+        requireResultLineShape(buffers.text);
     }
 }
 
 }  // namespace
 
 void fuzzOne(FuzzedDataProvider& data, DecimalSeparator separator) {
+    Buffers buffers;
     const std::string input = data.ConsumeRemainingBytesAsString();
 
-    std::istringstream in(input);
-    std::ostringstream out;
+    InputInPlace inputBuffer(input);
+    std::istream in(&inputBuffer);
+    std::string output;
+    output.reserve(4 * input.size() + 256);  // most answers are shorter than four times the line
+    OutputToString outputBuffer(output);
+    std::ostream out(&outputBuffer);
     require(batch::processStream(in, out, separator) == batch::StreamStatus::Completed,
             "a batch from memory completes", input);
-    const std::string output = out.str();
     require(output.empty() || output.ends_with('\n'), "every answer ends its line", output);
 
-    const std::vector<std::string_view> lines = inputLines(input);
-    const std::vector<std::string_view> answers = inputLines(output);
-    require(answers.size() == lines.size(), "one answer per input line", output);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string answer = batch::processLine(lines[i], separator);
-        require(answers[i] == answer, "the stream answers each line as the line function does",
-                answer);
-        checkAnswer(lines[i], answer, separator);
+    std::string_view lines = input;
+    std::string_view answers = output;
+    while (const std::optional<std::string_view> line = takeLine(lines)) {
+        const std::optional<std::string_view> answer = takeLine(answers);
+        require(answer.has_value(), "one answer per input line", output);
+        buffers.answer.clear();
+        batch::appendAnswer(buffers.answer, *line, separator, buffers.lineOutcome);
+        require(*answer == buffers.answer, "the stream answers each line as the line function does",
+                buffers.answer);
+        checkAnswer(*line, *answer, separator, buffers);
     }
+    require(answers.empty(), "one answer per input line", output);
 }
 
 }  // namespace korvelin::fuzz
