@@ -12,10 +12,11 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 # em++'s JavaScript optimiser loads Debian's acorn from here.
 export NODE_PATH=/usr/share/nodejs
+node="$(command -v node)" || { echo "wasm: no node on PATH to run the tests" >&2; exit 1; }
 
 mkdir -p "$build"
 { emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_WERROR=ON \
-    "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" &&
+    "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" &&
     cmake --build "$build" -j "$jobs"; } >"$build/build.log" 2>&1 ||
     { tail -n 60 "$build/build.log" >&2; exit 1; }
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs"
