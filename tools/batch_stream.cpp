@@ -17,25 +17,27 @@ void BatchStream::feed(std::string_view chunk, std::string& out) {
     std::size_t start = 0;
     if (!pending_.empty()) {
         pending_.append(chunk.substr(0, end));
-        appendAnswer(out, pending_, separator_, outcome_);
-        out += '\n';
+        answer(pending_, out);
         pending_.clear();
         start = end + 1;
         end = chunk.find('\n', start);
     }
     for (; end != std::string_view::npos; start = end + 1, end = chunk.find('\n', start)) {
-        appendAnswer(out, chunk.substr(start, end - start), separator_, outcome_);
-        out += '\n';
+        answer(chunk.substr(start, end - start), out);
     }
     pending_.append(chunk.substr(start));
 }
 
 void BatchStream::finish(std::string& out) {
     if (!pending_.empty()) {
-        appendAnswer(out, pending_, separator_, outcome_);
-        out += '\n';
+        answer(pending_, out);
         pending_.clear();
     }
+}
+
+void BatchStream::answer(std::string_view line, std::string& out) {
+    appendAnswer(out, line, separator_, outcome_);
+    out += '\n';
 }
 
 }  // namespace korvelin::batch

@@ -24,6 +24,8 @@ class BatchStream {
     void finish(std::string& out);
 
   private:
+    void answer(std::string_view line, std::string& out);
+
     DecimalSeparator separator_;
     std::string pending_;  // the start of a line that a later chunk completes
     CalcOutcome outcome_;  // reused, so that its text buffer serves line after line
