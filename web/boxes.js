@@ -64,7 +64,7 @@ function keepOnScreen(dialog) {
 // The title bar drags the box.
 function draggable(dialog, bar) {
   bar.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || event.target !== bar) return;
+    if (event.button !== 0 || event.target.closest(".title-close")) return;
     const startX = event.clientX - dialog.offsetLeft;
     const startY = event.clientY - dialog.offsetTop;
     bar.setPointerCapture(event.pointerId);

@@ -81,9 +81,10 @@ class PageView {
     this.boxes = boxes;
     this.about = about;
     this.ended = ended;
-    // While a box is open the handler that opened it has not finished, as with a desktop
-    // box's own event loop: what it asks after the box waits until the box has closed.
+    // While a box is open the window's focus is the one it gets back when the box closes, with
+    // the selection it had, as a desktop box gives it back to the window it disabled.
     this.modal = null;
+    // Whether the core asked for anything since the page last cleared this.
     this.acted = false;
   }
 
@@ -91,16 +92,14 @@ class PageView {
     return this.controls.get(name);
   }
 
-  later(step) {
+  act(step) {
     this.acted = true;
-    if (this.modal) this.modal.pending.push(step);
-    else step();
+    step();
   }
 
-  // The focus and selection the window had, to give back when the box closes.
   openModal() {
     const element = document.activeElement;
-    const saved = { element, name: this.names.get(element), pending: [] };
+    const saved = { element, name: this.names.get(element) };
     if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement) {
       saved.selection = [element.selectionStart, element.selectionEnd, element.selectionDirection];
     }
@@ -108,38 +107,37 @@ class PageView {
   }
 
   closeModal() {
-    const { element, selection, pending } = this.modal;
+    const { element, selection } = this.modal;
     this.modal = null;
     if (element && this.names.has(element)) {
       element.focus();
       if (selection) element.setSelectionRange(...selection);
     }
-    for (const step of pending) step();
   }
 
   fieldText(name) {
     return this.element(name).value;
   }
   clearField(name) {
-    this.later(() => (this.element(name).value = ""));
+    this.act(() => (this.element(name).value = ""));
   }
   focusedControl() {
     if (this.modal) return this.modal.name ?? null;
     return this.names.get(document.activeElement) ?? null;
   }
   setFocus(name) {
-    if (this.modal && this.modal.name !== name) {
-      this.modal.element = this.element(name);
-      this.modal.name = name;
-      this.modal.selection = undefined;
-    }
-    this.later(() => this.element(name).focus());
+    this.act(() => {
+      if (!this.modal) this.element(name).focus();
+      else if (this.modal.name !== name) {
+        this.modal = { element: this.element(name), name };
+      }
+    });
   }
   selectAll(name) {
-    this.later(() => this.element(name).select());
+    this.act(() => this.element(name).select());
   }
   appendResultLine(line) {
-    this.later(() => {
+    this.act(() => {
       const list = this.element("Resultat1");
       list.value = list.value === "" ? line : `${list.value}\n${line}`;
       list.setSelectionRange(list.value.length, list.value.length);
@@ -147,23 +145,22 @@ class PageView {
     });
   }
   clearResults() {
-    this.later(() => (this.element("Resultat1").value = ""));
+    this.act(() => (this.element("Resultat1").value = ""));
   }
   showBox(box) {
-    this.later(() => {
+    this.act(() => {
       this.openModal();
       this.boxes.show(box, () => this.closeModal());
     });
   }
   showAbout() {
-    this.later(() => {
+    this.act(() => {
       this.openModal();
       this.about.show(() => this.closeModal());
     });
   }
   terminate() {
-    this.acted = true;
-    this.ended();
+    this.act(() => this.ended());
   }
 }
 

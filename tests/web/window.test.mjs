@@ -318,6 +318,21 @@ describe("keys", () => {
       assert.equal(await focused(page), "Raschet");
     }));
 
+  test("F1 and Ctrl+Q are kept from the browser's own handling; typing is not", () =>
+    withPage({}, async (page) => {
+      await page.evaluate(() => {
+        globalThis.keysLeft = [];
+        addEventListener("keydown", (event) => keysLeft.push(`${event.key} ${event.defaultPrevented}`));
+      });
+      await page.keyboard.type("5");
+      await page.keyboard.press("F1");
+      await waitForBox(page);
+      await page.keyboard.press("Escape");
+      await waitForNoBox(page);
+      await chord(page, ["Control"], "KeyQ");
+      assert.deepEqual(await page.evaluate(() => keysLeft), ["5 false", "F1 true", "Escape true", "Control false", "q true"]);
+    }));
+
   test("Ctrl+Shift+Q and Ctrl+Alt+Q do nothing", () =>
     withPage({}, async (page) => {
       await chord(page, ["Control", "Shift"], "KeyQ");
@@ -361,6 +376,7 @@ describe("the about box", () => {
     withPage({}, async (page) => {
       await page.click("#Oprog1");
       await waitForBox(page);
+      const centred = await page.$eval("dialog[open]", (box) => [box.offsetLeft, box.offsetTop]);
       await page.keyboard.press("Tab");
       const bar = await page.$("dialog[open] .title-bar");
       const place = await bar.boundingBox();
@@ -369,6 +385,7 @@ describe("the about box", () => {
       await page.mouse.move(place.x - 20, place.y - 25, { steps: 4 });
       await page.mouse.up();
       const moved = await page.$eval("dialog[open]", (box) => [box.offsetLeft, box.offsetTop]);
+      assert.deepEqual(moved, [centred[0] - 60, centred[1] - 30], "the title bar did not move the box");
       await page.keyboard.press("Escape");
       await waitForNoBox(page);
       assert.equal(await focused(page), "Dnar", "the menu took the focus from the field");
