@@ -185,6 +185,9 @@ TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
     EXPECT_EQ(conversation.finish(), 0);
 }
 
+// Windows takes its decimal symbol from the user's settings, not the environment; its runs are
+// program_windows_test's.
+#ifndef _WIN32
 struct RegionalCase {
     std::vector<std::string> environment;
     std::vector<std::string> arguments;
@@ -234,7 +237,7 @@ TEST(RegionalSeparator, FollowsTheLanguageOfIntl) {
         {{}, stopArguments, "", stopLine},
     });
 }
-#elif !defined(_WIN32)
+#else
 // Locales compiled from Debian's sources into a private LOCPATH, so that the host's
 // installed locales do not matter.
 class RegionalSeparator : public testing::Test {
@@ -273,8 +276,8 @@ TEST_F(RegionalSeparator, FollowsTheUsersNumericLocale) {
     };
     expectRegionalRuns(cases, {"LOCPATH=" + localeDirectory.string()});
 }
-
-#endif
+#endif  // __EMSCRIPTEN__
+#endif  // _WIN32
 
 }  // namespace
 }  // namespace korvelin::test
