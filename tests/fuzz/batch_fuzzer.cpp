@@ -104,14 +104,69 @@ bool unescapeInto(std::string& plain, std::string_view text) {
     return true;
 }
 
+// The batch format's escapes: backslash, carriage return and TAB, and nothing else.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
 // Buffers kept from line to line, so that the checks allocate nothing per line and the time
 // goes to the code under test.
 struct Buffers {
-    std::string answer;
-    CalcOutcome lineOutcome;
-    CalcOutcome expected;
+    std::string expected;
+    CalcOutcome outcome;
     std::string text;
 };
+
+// What the answer to the line must be, written here from the format's description: the bad
+// line's count of fields, or the calculation's outcome for the four fields.
+void writeExpectedAnswer(std::string_view line, DecimalSeparator separator, Buffers& buffers) {
+    std::string_view content = line;
+    if (content.ends_with('\r')) {
+        content.remove_suffix(1);
+    }
+    std::string_view fields[4];
+    std::size_t count = 0;
+    for (std::string_view rest = content;;) {
+        const std::size_t end = rest.find('\t');
+        if (count < 4) {
+            fields[count] = rest.substr(0, end);
+        }
+        ++count;
+        if (end == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(end + 1);
+    }
+    std::string& expected = buffers.expected;
+    expected.clear();
+    if (count != 4) {
+        expected += "bad-line\t";
+        expected += content.empty() ? "empty line"
+                    : count == 1    ? "no TAB found"
+                                    : "found " + std::to_string(count) + " fields";
+        expected += "; expected 4 fields separated by TABs";
+        return;
+    }
+    calculateInto(MassInputTexts{fields[0], fields[1], fields[2], fields[3]}, separator,
+                  buffers.outcome);
+    expected += kindOf(buffers.outcome.kind);
+    expected += '\t';
+    appendEscaped(expected, buffers.outcome.text);
+}
 
 void checkAnswer(std::string_view line, std::string_view answer, DecimalSeparator separator,
                  Buffers& buffers) {
@@ -119,37 +174,14 @@ void checkAnswer(std::string_view line, std::string_view answer, DecimalSeparato
             "an answer holds no line break or carriage return", answer);
     const std::size_t tab = answer.find('\t');
     require(tab != std::string_view::npos, "an answer is a kind, a TAB and a text", answer);
-    const std::string_view kind = answer.substr(0, tab);
     const std::string_view escaped = answer.substr(tab + 1);
     require(escaped.find('\t') == std::string_view::npos, "the text's TABs are escaped", answer);
     require(unescapeInto(buffers.text, escaped), "every backslash starts a known escape", answer);
 
-    std::string_view content = line;
-    if (content.ends_with('\r')) {
-        content.remove_suffix(1);
-    }
-    std::string_view fields[4];
-    std::size_t count = 0;
-    for (std::string_view rest = content;; ++count) {
-        const std::size_t end = rest.find('\t');
-        if (count < 4) {
-            fields[count] = rest.substr(0, end);
-        }
-        if (end == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(end + 1);
-    }
-    if (count + 1 != 4) {
-        require(kind == "bad-line", "a line without four fields is a bad line", answer);
-        return;
-    }
-    calculateInto(MassInputTexts{fields[0], fields[1], fields[2], fields[3]}, separator,
-                  buffers.expected);
-    require(kind == kindOf(buffers.expected.kind), "the kind is the calculation's outcome", answer);
-    require(buffers.text == buffers.expected.text, "the text unescapes to the calculation's text",
-            answer);
-    if (buffers.expected.isResult()) {
+    writeExpectedAnswer(line, separator, buffers);
+    require(answer == buffers.expected,
+            "the answer is the bad line's or the calculation's outcome, escaped", answer);
+    if (answer.starts_with("result\t")) {
         requireResultLineShape(buffers.text);
     }
 }
@@ -172,13 +204,17 @@ void fuzzOne(FuzzedDataProvider& data, DecimalSeparator separator) {
 
     std::string_view lines = input;
     std::string_view answers = output;
+    bool first = true;
     while (const std::optional<std::string_view> line = takeLine(lines)) {
         const std::optional<std::string_view> answer = takeLine(answers);
         require(answer.has_value(), "one answer per input line", output);
-        buffers.answer.clear();
-        batch::appendAnswer(buffers.answer, *line, separator, buffers.lineOutcome);
-        require(*answer == buffers.answer, "the stream answers each line as the line function does",
-                buffers.answer);
+        // The line function is the stream's own step: once an input is enough to hold them
+        // together, the checks of every line do the rest.
+        if (first) {
+            require(*answer == batch::processLine(*line, separator),
+                    "the stream answers a line as the line function does", *answer);
+            first = false;
+        }
         checkAnswer(*line, *answer, separator, buffers);
     }
     require(answers.empty(), "one answer per input line", output);
