@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,16 +35,23 @@ class BatchRun {
     val feed() {
         output_.clear();
         stream_.feed(input_, output_);
-        return view(output_);
+        return counted();
     }
     // The output of a last line without a line feed.
     val finish() {
         output_.clear();
         stream_.finish(output_);
+        return counted();
+    }
+    // Output lines so far.
+    double lines() const { return static_cast<double>(lines_); }
+
+  private:
+    val counted() {
+        lines_ += static_cast<std::size_t>(std::count(output_.begin(), output_.end(), '\n'));
         return view(output_);
     }
 
-  private:
     static val view(std::string& bytes) {
         return val(emscripten::typed_memory_view(bytes.size(),
                                                  reinterpret_cast<unsigned char*>(bytes.data())));
@@ -52,6 +60,7 @@ class BatchRun {
     batch::BatchStream stream_;
     std::string input_;
     std::string output_;
+    std::size_t lines_ = 0;
 };
 
 bool isSeparator(const std::string& separator) {
@@ -66,7 +75,8 @@ EMSCRIPTEN_BINDINGS(korvelin_batch) {
         .constructor<const std::string&>()
         .function("inputBuffer", &BatchRun::inputBuffer)
         .function("feed", &BatchRun::feed)
-        .function("finish", &BatchRun::finish);
+        .function("finish", &BatchRun::finish)
+        .function("lines", &BatchRun::lines);
     function("isSeparator", &isSeparator);
 }
 

@@ -2,18 +2,12 @@
 // time whatever the file's size, the output is gathered as a Blob.
 import createKorvelin from "./korvelin.js";
 
-const CHUNK = 1 << 20;
+const CHUNK = 4 << 20;
 // Output parts are folded into a Blob now and then, so that the browser may keep them out of
 // the worker's memory.
 const PARTS_PER_FOLD = 16;
 
 const core = createKorvelin();
-
-function countLines(bytes) {
-  let lines = 0;
-  for (let at = bytes.indexOf(10); at !== -1; at = bytes.indexOf(10, at + 1)) lines++;
-  return lines;
-}
 
 async function run(file, separator) {
   const korvelin = await core;
@@ -24,10 +18,8 @@ async function run(file, separator) {
   const batch = new korvelin.BatchRun(separator);
   let folded = new Blob([]);
   let parts = [];
-  let lines = 0;
   const keep = (view) => {
     if (view.length === 0) return;
-    lines += countLines(view);
     parts.push(view.slice());
     if (parts.length >= PARTS_PER_FOLD) {
       folded = new Blob([folded, ...parts]);
@@ -44,11 +36,12 @@ async function run(file, separator) {
     }
     keep(batch.finish());
   } catch (error) {
+    batch.delete();
     postMessage({ type: "failed", message: error.message ?? String(error) });
     return;
-  } finally {
-    batch.delete();
   }
+  const lines = batch.lines();
+  batch.delete();
   postMessage({ type: "done", output: new Blob([folded, ...parts], { type: "text/plain" }), lines });
 }
 

@@ -242,6 +242,7 @@ async function start() {
   form.hidden = false;
   controls.get(tabOrder[0]).focus();
   document.documentElement.dataset.ready = "";
+  performance.mark("korvelin-usable");
   watchForUpdates(document.getElementById("update"));
 }
 

@@ -8,10 +8,16 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { launch, openPage, serve, value } from "./lib.mjs";
+import { launch, openPage, serve, site, value } from "./lib.mjs";
 
 const mass = process.env.KORVELIN_MASS;
-const CHUNK = 1 << 20;
+// The worker's chunk size, as it reads the file.
+const CHUNK = (() => {
+  const [, size, shift] = readFileSync(path.join(site, "batch_worker.js"), "utf8").match(
+    /const CHUNK = (\d+) << (\d+);/,
+  );
+  return Number(size) << Number(shift);
+})();
 
 let server;
 let browser;
@@ -70,7 +76,7 @@ function generatedLines(count, sep, seed) {
 // A file of more than three chunks: a CR LF across the first boundary, a two-byte character
 // across the second, and a last line without a line feed.
 function fileAcrossChunks(sep, seed) {
-  const lines = generatedLines(100000, sep, seed);
+  const lines = generatedLines(Math.ceil((3.2 * CHUNK) / 40), sep, seed);
   const parts = [];
   let length = 0;
   let from = 0;

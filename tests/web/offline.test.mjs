@@ -130,7 +130,7 @@ test("the manifest and its icons are ones Chromium installs the page from", asyn
       }
       return measured;
     }, parsed.icons);
-    assert.deepEqual(sizes.slice(0, 2), ["192x192 192x192", "512x512 512x512"]);
+    assert.deepEqual(sizes, ["192x192 192x192", "any 256x256"]);
     const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
     await page.check();
