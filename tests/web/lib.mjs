@@ -37,12 +37,14 @@ export async function serve(folder = site) {
 }
 
 // Debian's chromium from PATH, headless; without the sandbox only as root, where it refuses
-// to start otherwise.
+// to start otherwise. A UTF-8 locale of its own, as a desktop session has: under the bare C
+// locale it cannot name a saved file in Cyrillic. The page's language is set per test.
 export function launch() {
   const chromium = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
   const args = ["--headless=new", "--no-first-run", "--disable-gpu"];
   if (process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromium, headless: true, args });
+  const env = { ...process.env, LC_ALL: "C.UTF-8" };
+  return puppeteer.launch({ executablePath: chromium, headless: true, args, env });
 }
 
 export const desktop = { width: 800, height: 600 };
