@@ -19,31 +19,28 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const gzipped = (file) => gzipSync(readFileSync(path.join(site, file)), { level: 9 }).length;
 const kb = (bytes) => (bytes / 1024).toFixed(1);
 
+// What the page itself loads, from its responses; and every file the service worker keeps,
+// which a first visit downloads once in all (the page's own are then only asked again).
 async function firstVisitBytes(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  const fetched = new Map();
-  const note = (by) => (response) => {
-    const file = new URL(response.url()).pathname.slice(1) || "index.html";
-    if (response.status() === 200 && !fetched.has(file)) fetched.set(file, by);
-  };
-  page.on("response", note("page"));
-  const worker = browser.waitForTarget((target) => target.type() === "service_worker");
+  const loaded = new Set();
+  page.on("response", (response) => {
+    if (response.status() === 200) loaded.add(new URL(response.url()).pathname.slice(1) || "index.html");
+  });
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");
-  const session = await (await worker).createCDPSession();
-  session.on("Network.responseReceived", ({ response }) =>
-    note("service worker")({ url: () => response.url, status: () => response.status }),
-  );
-  await session.send("Network.enable");
-  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await context.close();
-  const rows = [...fetched].map(([file, by]) => ({ file, by, bytes: gzipped(file) }));
-  const sum = (by) => rows.filter((row) => by === undefined || row.by === by).reduce((a, row) => a + row.bytes, 0);
-  console.log("first visit, gzip -9 of each file fetched whole:");
-  for (const row of rows) console.log(`  ${row.file.padEnd(24)} ${row.by.padEnd(15)} ${kb(row.bytes).padStart(6)} KB`);
-  console.log(`  the page's own load: ${kb(sum("page"))} KB; with the service worker's copies: ${kb(sum())} KB`);
+  const sw = readFileSync(path.join(site, "sw.js"), "utf8");
+  const kept = JSON.parse(sw.match(/const FILES = (\[.*\]);/)[1]).filter((file) => file !== "./");
+  const everything = new Set([...kept, "sw.js"]);
+  console.log("first visit, gzip -9 of each file:");
+  for (const file of everything) {
+    const by = loaded.has(file) ? "page" : "service worker";
+    console.log(`  ${file.padEnd(24)} ${by.padEnd(15)} ${kb(gzipped(file)).padStart(6)} KB`);
+  }
+  const sum = (files) => [...files].reduce((total, file) => total + gzipped(file), 0);
+  console.log(`  the page's own load: ${kb(sum(loaded))} KB; every file kept, and the worker: ${kb(sum(everything))} KB`);
 }
 
 async function usableAfter(browser, url) {
