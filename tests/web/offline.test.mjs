@@ -2,7 +2,9 @@
 // with the server gone still calculates, in the window and in the batch; a newer version
 // served is offered visibly and taken on request; the manifest is one Chromium installs from.
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { createHash } from "node:crypto";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -108,6 +110,21 @@ test("a newer version served is offered, and taken when asked", async () => {
     await page.closeContext();
     await server.stop();
   }
+});
+
+test("the zip holds every file of the folder, the same bytes", () => {
+  const zip = readdirSync(path.dirname(site)).find((name) => /^korvelin-.*-web\.zip$/.test(name));
+  assert.ok(zip, "no zip beside the folder");
+  const listing = execFileSync(
+    "python3",
+    ["-c", "import sys, zipfile, hashlib; z = zipfile.ZipFile(sys.argv[1]); print('\\n'.join(sorted(n + ' ' + hashlib.sha256(z.read(n)).hexdigest() for n in z.namelist())))", path.join(path.dirname(site), zip)],
+    { encoding: "utf8" },
+  );
+  const files = [...cachedFiles().filter((file) => file !== "./"), "sw.js"];
+  const expected = files
+    .map((file) => `${file} ${createHash("sha256").update(readFileSync(path.join(site, file))).digest("hex")}`)
+    .sort();
+  assert.deepEqual(listing.trim().split("\n"), expected);
 });
 
 test("the manifest and its icons are ones Chromium installs the page from", async () => {
