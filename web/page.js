@@ -193,7 +193,9 @@ async function start() {
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
   const view = new PageView(controls, tabOrder, boxes, about, () => {
-    rules.delete();
+    // Deleted once the call that ended the work has returned out of the rules.
+    const ended = rules;
+    queueMicrotask(() => ended.delete());
     rules = null;
     batch.stop();
     endWork([form, document.getElementById("batch")]);
