@@ -41,7 +41,8 @@ export async function serve(folder = site) {
 // locale it cannot name a saved file in Cyrillic. The page's language is set per test.
 export function launch() {
   const chromium = execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
-  const args = ["--headless=new", "--no-first-run", "--disable-gpu"];
+  // Containers often give /dev/shm a few megabytes only.
+  const args = ["--headless=new", "--no-first-run", "--disable-gpu", "--disable-dev-shm-usage"];
   if (process.getuid() === 0) args.push("--no-sandbox");
   const env = { ...process.env, LC_ALL: "C.UTF-8" };
   return puppeteer.launch({ executablePath: chromium, headless: true, args, env });
