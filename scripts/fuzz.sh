@@ -30,13 +30,24 @@ if command -v llvm-symbolizer-14 >/dev/null; then
     export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
 fi
 
+# The longest input a target is given. The batch target's own concerns (line ends, fields,
+# escapes, the answers in order) show in a few short lines, while the time of a run grows with
+# its lines, each a whole calculation checked twice: short inputs let it run as often as the
+# others. Long number texts are the text target's.
+max_len_of() {
+    case "$1" in
+        batch_fuzzer) echo 64 ;;
+        *) echo 4096 ;;
+    esac
+}
+
 for target in "${targets[@]}"; do
     corpus="$build/fuzz-corpus/$target"
     artifacts="$build/fuzz-findings/$target"
     mkdir -p "$corpus" "$artifacts"
     echo "== fuzzing $target for ${seconds}s"
     if ! "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-        -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+        -rss_limit_mb=2048 -max_len="$(max_len_of "$target")" -print_final_stats=1 \
         -artifact_prefix="$artifacts/" "$corpus" "$root/tests/fuzz/corpus/$target" \
         2>"$build/fuzz-$target.log"; then
         tail -n 60 "$build/fuzz-$target.log" >&2

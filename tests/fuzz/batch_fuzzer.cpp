@@ -1,6 +1,8 @@
-// korvelin-mass's batch processing: one well-formed output line per input line, in order,
-// the stream agreeing with the line function, escapes that undo to the calculation's own
-// text, and "bad-line" exactly for lines without four fields.
+// korvelin-mass's batch processing: one output line per input line, in order, each exactly
+// the answer the format gives for its line (the calculation's outcome with its escapes, or the
+// bad line's count of fields), and the line function agreeing with the stream. Its inputs are kept
+// short (scripts/fuzz.sh): a few lines show everything the batch itself does, and long number texts
+// are the text target's.
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -76,34 +78,6 @@ std::optional<std::string_view> takeLine(std::string_view& rest) {
     return line;
 }
 
-// Undoes the escapes into `plain`; false at a backslash that starts no known escape.
-bool unescapeInto(std::string& plain, std::string_view text) {
-    plain.clear();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            plain += text[i];
-            continue;
-        }
-        if (++i == text.size()) {
-            return false;
-        }
-        switch (text[i]) {
-            case '\\':
-                plain += '\\';
-                break;
-            case 'r':
-                plain += '\r';
-                break;
-            case 't':
-                plain += '\t';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
 // The batch format's escapes: backslash, carriage return and TAB, and nothing else.
 void appendEscaped(std::string& out, std::string_view text) {
     for (const char c : text) {
@@ -128,12 +102,11 @@ void appendEscaped(std::string& out, std::string_view text) {
 struct Buffers {
     std::string expected;
     CalcOutcome outcome;
-    std::string text;
 };
 
 // What the answer to the line must be, written here from the format's description: the bad
-// line's count of fields, or the calculation's outcome for the four fields.
-void writeExpectedAnswer(std::string_view line, DecimalSeparator separator, Buffers& buffers) {
+// line's count of fields, or the calculation's outcome for the four fields (true then).
+bool writeExpectedAnswer(std::string_view line, DecimalSeparator separator, Buffers& buffers) {
     std::string_view content = line;
     if (content.ends_with('\r')) {
         content.remove_suffix(1);
@@ -159,30 +132,25 @@ void writeExpectedAnswer(std::string_view line, DecimalSeparator separator, Buff
                     : count == 1    ? "no TAB found"
                                     : "found " + std::to_string(count) + " fields";
         expected += "; expected 4 fields separated by TABs";
-        return;
+        return false;
     }
     calculateInto(MassInputTexts{fields[0], fields[1], fields[2], fields[3]}, separator,
                   buffers.outcome);
     expected += kindOf(buffers.outcome.kind);
     expected += '\t';
     appendEscaped(expected, buffers.outcome.text);
+    return true;
 }
 
+// The answer written here from the format holds a kind, a TAB and the text with backslash,
+// carriage return and TAB escaped, so that an answer equal to it needs no further look.
 void checkAnswer(std::string_view line, std::string_view answer, DecimalSeparator separator,
                  Buffers& buffers) {
-    require(answer.find_first_of("\r\n") == std::string_view::npos,
-            "an answer holds no line break or carriage return", answer);
-    const std::size_t tab = answer.find('\t');
-    require(tab != std::string_view::npos, "an answer is a kind, a TAB and a text", answer);
-    const std::string_view escaped = answer.substr(tab + 1);
-    require(escaped.find('\t') == std::string_view::npos, "the text's TABs are escaped", answer);
-    require(unescapeInto(buffers.text, escaped), "every backslash starts a known escape", answer);
-
-    writeExpectedAnswer(line, separator, buffers);
+    const bool calculated = writeExpectedAnswer(line, separator, buffers);
     require(answer == buffers.expected,
             "the answer is the bad line's or the calculation's outcome, escaped", answer);
-    if (answer.starts_with("result\t")) {
-        requireResultLineShape(buffers.text);
+    if (calculated && buffers.outcome.isResult()) {
+        requireResultLineShape(buffers.outcome.text);
     }
 }
 
@@ -190,6 +158,7 @@ void checkAnswer(std::string_view line, std::string_view answer, DecimalSeparato
 
 void fuzzOne(FuzzedDataProvider& data, DecimalSeparator separator) {
     Buffers buffers;
+    buffers.expected.reserve(256);  // an answer's usual size, so that it is allocated once
     const std::string input = data.ConsumeRemainingBytesAsString();
 
     InputInPlace inputBuffer(input);
