@@ -295,7 +295,7 @@ Extended operator+(Extended a, Extended b) {
     return addSigned(a, b);
 }
 
-Extended operator-(Extended a, Extended b) {
+Extended detail::subtractInGeneral(Extended a, Extended b) {
     if (!a.isSupportedEncoding() || !b.isSupportedEncoding()) {
         return Extended::defaultNaN();
     }

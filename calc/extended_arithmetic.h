@@ -21,6 +21,7 @@ inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 Extended fromDoubleInGeneral(double value);
 double toDoubleInGeneral(Extended x);
 Extended multiplyInGeneral(Extended a, Extended b);
+Extended subtractInGeneral(Extended a, Extended b);
 Extended timesTenPlusInGeneral(Extended x, unsigned digit);
 Extended divideInGeneral(Extended a, const PreparedDivisor& b);
 
@@ -89,7 +90,6 @@ inline Extended timesTenPlus(Extended x, unsigned digit) {
 }
 
 Extended operator+(Extended a, Extended b);
-Extended operator-(Extended a, Extended b);
 Extended operator/(Extended a, Extended b);
 
 inline Extended operator*(Extended a, Extended b) {
@@ -111,6 +111,36 @@ inline Extended operator*(Extended a, Extended b) {
         }
     }
     return detail::multiplyInGeneral(a, b);
+}
+
+inline Extended operator-(Extended a, Extended b) {
+    // Both normal, of one sign, the first the larger and at most 63 places above the second,
+    // and a normal difference: the common case, here without a call.
+    const unsigned ea = a.biasedExponent();
+    const unsigned eb = b.biasedExponent();
+    const std::uint64_t x = a.significand();
+    const std::uint64_t y = b.significand();
+    const unsigned gap = ea - eb;
+    if (ea - 1 < 0x7FFE && eb - 1 < 0x7FFE && ((x & y) & detail::kLeadingBit) != 0 &&
+        a.isNegative() == b.isNegative() && ea >= eb && gap < 64 && (gap != 0 || x > y)) {
+        // The bits of y shifted out below x's last one, the first of them on top.
+        const std::uint64_t out = gap == 0 ? 0 : y << (64 - gap);
+        detail::Wide difference{x - (y >> gap) - (out != 0), 0 - out};
+        if (difference.high != 0) {
+            const int shift = std::countl_zero(difference.high);
+            if (shift != 0) {
+                difference = {(difference.high << shift) | (difference.low >> (64 - shift)),
+                              difference.low << shift};
+            }
+            const int exponent = static_cast<int>(ea) - shift;
+            const bool up = detail::roundsUp(difference.high, difference.low);
+            if (exponent >= 1 && !(up && difference.high == ~std::uint64_t{0})) {
+                return Extended::fromBits(a.isNegative(), static_cast<std::uint16_t>(exponent),
+                                          difference.high + up);
+            }
+        }
+    }
+    return detail::subtractInGeneral(a, b);
 }
 
 // A divisor made ready once for many divisions, such as a power of ten: dividing by it gives
