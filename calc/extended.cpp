@@ -377,19 +377,6 @@ Extended divide(Extended a, Extended b, const std::uint64_t* reciprocal) {
     return roundAndPack(negative, exponent, {q.quotient, rest});
 }
 
-// The magnitude's order of a supported finite or infinite value: the exponent as the value
-// weighs it (subnormals and pseudo-denormals alike with 1), then the significand.
-struct Magnitude {
-    int exponent;
-    std::uint64_t significand;
-
-    friend auto operator<=>(const Magnitude&, const Magnitude&) = default;
-};
-
-Magnitude magnitudeOf(Extended x) {
-    return {x.biasedExponent() == 0 ? 1 : x.biasedExponent(), x.significand()};
-}
-
 }  // namespace
 
 Extended operator/(Extended a, Extended b) {
@@ -399,26 +386,6 @@ Extended operator/(Extended a, Extended b) {
 Extended detail::divideInGeneral(Extended a, const PreparedDivisor& b) {
     const std::uint64_t reciprocal = b.reciprocal();
     return divide(a, b.value(), &reciprocal);
-}
-
-bool operator==(Extended a, Extended b) {
-    if (a.isNaN() || b.isNaN()) {
-        return false;
-    }
-    if (a.isZero() || b.isZero()) {
-        return a.isZero() && b.isZero();
-    }
-    return a.isNegative() == b.isNegative() && magnitudeOf(a) == magnitudeOf(b);
-}
-
-bool operator<(Extended a, Extended b) {
-    if (a.isNaN() || b.isNaN() || (a.isZero() && b.isZero())) {
-        return false;
-    }
-    if (a.isNegative() != b.isNegative()) {
-        return a.isNegative();
-    }
-    return a.isNegative() ? magnitudeOf(b) < magnitudeOf(a) : magnitudeOf(a) < magnitudeOf(b);
 }
 
 }  // namespace korvelin

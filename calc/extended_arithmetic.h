@@ -7,6 +7,7 @@
 
 #include "bit_cast.h"
 #include "extended.h"
+#include "in_line.h"
 #include "nearest_even.h"
 #include "wide_integer.h"
 
@@ -45,7 +46,7 @@ constexpr Tenfold tenfoldOf(std::uint64_t significand) {
 }  // namespace detail
 
 // Every double is exact.
-inline Extended toExtended(double value) {
+KORVELIN_IN_LINE Extended toExtended(double value) {
     const auto bits = detail::bitCast<std::uint64_t>(value);
     const auto exponent = static_cast<unsigned>(bits >> 52) & 0x7FF;
     if (exponent - 1 < 0x7FE) {  // a normal double
@@ -59,7 +60,7 @@ inline Extended toExtended(double value) {
 
 // Rounded to nearest, ties to even, to a double subnormal where the value is that small and to
 // infinity where it is too large.
-inline double toDouble(Extended x) {
+KORVELIN_IN_LINE double toDouble(Extended x) {
     // Within the range of normal doubles: 53 of the 64 bits kept, rounded to nearest even.
     const int exponent = x.biasedExponent() - Extended::kExponentBias + 1023;
     if (exponent >= 1 && exponent < 0x7FF && (x.significand() & detail::kLeadingBit) != 0) {
@@ -92,7 +93,7 @@ inline Extended timesTenPlus(Extended x, unsigned digit) {
 Extended operator+(Extended a, Extended b);
 Extended operator/(Extended a, Extended b);
 
-inline Extended operator*(Extended a, Extended b) {
+KORVELIN_IN_LINE Extended operator*(Extended a, Extended b) {
     // Both normal and a normal product: the common case, here without a call.
     const unsigned ea = a.biasedExponent();
     const unsigned eb = b.biasedExponent();
@@ -113,7 +114,7 @@ inline Extended operator*(Extended a, Extended b) {
     return detail::multiplyInGeneral(a, b);
 }
 
-inline Extended operator-(Extended a, Extended b) {
+KORVELIN_IN_LINE Extended operator-(Extended a, Extended b) {
     // Both normal, of one sign, the first the larger and at most 63 places above the second,
     // and a normal difference: the common case, here without a call.
     const unsigned ea = a.biasedExponent();
@@ -166,7 +167,7 @@ class PreparedDivisor {
     std::uint64_t reciprocal_;
 };
 
-inline Extended operator/(Extended a, const PreparedDivisor& b) {
+KORVELIN_IN_LINE Extended operator/(Extended a, const PreparedDivisor& b) {
     // Both normal and a normal quotient: the common case, here without a call.
     const Extended d = b.value();
     const unsigned ea = a.biasedExponent();

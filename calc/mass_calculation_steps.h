@@ -23,12 +23,12 @@ template <typename Real>
 struct OverflowWatch {
     bool overflowed = false;
 
-    Real operator()(Real value) {
+    KORVELIN_IN_LINE Real operator()(Real value) {
         overflowed = overflowed || !RealTraits<Real>::isFinite(value);
         return value;
     }
     // Narrowed to a double, as each stored intermediate is; beyond its range it is infinite.
-    double stored(Real value) {
+    KORVELIN_IN_LINE double stored(Real value) {
         const double narrowed = RealTraits<Real>::toDouble(value);
         overflowed = overflowed || !std::isfinite(narrowed);
         return narrowed;

@@ -8,15 +8,8 @@
 #include <string_view>
 
 #include "decimal_separator.h"
+#include "in_line.h"
 #include "real_traits.h"
-
-// The reading's steps run several times in every calculation; GCC and Clang are asked to put
-// them in line there, which the size of the scanner otherwise keeps them from.
-#if defined(__GNUC__)
-#define KORVELIN_IN_LINE [[gnu::always_inline]] inline
-#else
-#define KORVELIN_IN_LINE inline
-#endif
 
 namespace korvelin::reading {
 

@@ -81,8 +81,8 @@ struct RealTraits<Extended> {
     static constexpr int kMaxDecimalExponent = 4932;
 
     static Extended fromUnsigned(std::uint64_t value) { return Extended::fromUnsigned(value); }
-    static Extended fromDouble(double value) { return toExtended(value); }
-    static double toDouble(Extended value) { return korvelin::toDouble(value); }
+    KORVELIN_IN_LINE static Extended fromDouble(double value) { return toExtended(value); }
+    KORVELIN_IN_LINE static double toDouble(Extended value) { return korvelin::toDouble(value); }
     static bool isFinite(Extended value) { return value.isFinite(); }
     static bool isZero(Extended value) { return value.isZero(); }
     static Extended notANumber() { return Extended::defaultNaN(); }
@@ -96,7 +96,7 @@ struct RealTraits<Extended> {
     static Extended largePower(std::size_t index) { return detail::kLargePowersOfTen[index]; }
     // value / 10^index and value / 10^(32 * 2^index), the same bits as dividing by the powers
     // above, by products with the powers' reciprocals.
-    static Extended dividedBySmallPower(Extended value, std::size_t index) {
+    KORVELIN_IN_LINE static Extended dividedBySmallPower(Extended value, std::size_t index) {
         return value / detail::kSmallPowerDivisors[index];
     }
     static Extended dividedByLargePower(Extended value, std::size_t index) {

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "in_line.h"
+
 #if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(KORVELIN_PORTABLE_WIDE)
 #define KORVELIN_WIDE_FROM_INT128 1
 #else
@@ -32,14 +34,14 @@ struct QuotientRemainder {
 // __extension__ keeps -Wpedantic quiet about a type that ISO C++ does not name.
 __extension__ typedef unsigned __int128 Unsigned128;
 
-constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
+KORVELIN_IN_LINE constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
     const Unsigned128 product = static_cast<Unsigned128>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 }
 
 #else
 
-constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
+KORVELIN_IN_LINE constexpr Wide multiplyWide(std::uint64_t a, std::uint64_t b) {
     const std::uint64_t aLow = a & 0xFFFFFFFFu;
     const std::uint64_t aHigh = a >> 32;
     const std::uint64_t bLow = b & 0xFFFFFFFFu;
@@ -90,8 +92,8 @@ constexpr std::uint64_t reciprocalOf(std::uint64_t divisor) {
 
 // divideWide by a divisor whose reciprocalOf is known: one wide product, then at most two
 // corrections (the method of Möller and Granlund, division by invariant integers).
-inline QuotientRemainder divideByReciprocal(Wide dividend, std::uint64_t divisor,
-                                            std::uint64_t reciprocal) {
+KORVELIN_IN_LINE QuotientRemainder divideByReciprocal(Wide dividend, std::uint64_t divisor,
+                                                      std::uint64_t reciprocal) {
     Wide q = multiplyWide(reciprocal, dividend.high);
     q.low += dividend.low;
     q.high += dividend.high + (q.low < dividend.low) + 1;

@@ -64,8 +64,25 @@ class Extended {
     }
 
     // IEEE comparisons: a NaN is unordered, negative zero equals positive zero.
-    friend bool operator==(Extended a, Extended b);
-    friend bool operator<(Extended a, Extended b);
+    friend constexpr bool operator==(Extended a, Extended b) {
+        if (a.isNaN() || b.isNaN()) {
+            return false;
+        }
+        if (a.isZero() || b.isZero()) {
+            return a.isZero() && b.isZero();
+        }
+        return a.isNegative() == b.isNegative() && a.weightedExponent() == b.weightedExponent() &&
+               a.significand_ == b.significand_;
+    }
+    friend constexpr bool operator<(Extended a, Extended b) {
+        if (a.isNaN() || b.isNaN() || (a.isZero() && b.isZero())) {
+            return false;
+        }
+        if (a.isNegative() != b.isNegative()) {
+            return a.isNegative();
+        }
+        return a.isNegative() ? magnitudeBelow(b, a) : magnitudeBelow(a, b);
+    }
     friend bool operator>(Extended a, Extended b) { return b < a; }
     friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
     friend bool operator>=(Extended a, Extended b) { return b < a || a == b; }
@@ -78,6 +95,14 @@ class Extended {
   private:
     constexpr Extended(std::uint16_t signExponent, std::uint64_t significand)
         : signExponent_(signExponent), significand_(significand) {}
+
+    // The magnitude's order of a supported finite or infinite value: the exponent as the value
+    // weighs it (subnormals and pseudo-denormals alike with 1), then the significand.
+    constexpr int weightedExponent() const { return biasedExponent() == 0 ? 1 : biasedExponent(); }
+    static constexpr bool magnitudeBelow(Extended a, Extended b) {
+        return a.weightedExponent() < b.weightedExponent() ||
+               (a.weightedExponent() == b.weightedExponent() && a.significand_ < b.significand_);
+    }
 
     std::uint16_t signExponent_ = 0;
     std::uint64_t significand_ = 0;
