@@ -2,16 +2,15 @@
 // kind of box open, and on a phone's screen.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
   click,
   desktop,
   fill,
-  launch,
   openPage,
   phone,
   requireModule,
-  serve,
+  servedAndLaunched,
   typeWithEnter,
   waitForBox,
 } from "./lib.mjs";
@@ -19,16 +18,7 @@ import {
 const axeSource = readFileSync(requireModule.resolve("axe-core/axe.min.js"), "utf8");
 const tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const running = servedAndLaunched();
 
 async function violations(page) {
   await page.evaluate(axeSource);
@@ -90,7 +80,7 @@ const states = [
 
 for (const state of states) {
   test(`no violations ${state.name}`, async () => {
-    const page = await openPage(browser, server.url, { viewport: state.viewport });
+    const page = await openPage(running.browser, running.server.url, { viewport: state.viewport });
     try {
       await state.reach(page);
       assert.deepEqual(await violations(page), []);

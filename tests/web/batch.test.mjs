@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
-import { launch, openPage, serve, site, value } from "./lib.mjs";
+import { openPage, servedAndLaunched, site, value } from "./lib.mjs";
 
 const mass = process.env.KORVELIN_MASS;
 // The worker's chunk size, as it reads the file.
@@ -19,18 +19,13 @@ const CHUNK = (() => {
   return Number(size) << Number(shift);
 })();
 
-let server;
-let browser;
+const running = servedAndLaunched();
 let work;
-before(async () => {
+before(() => {
   assert.ok(mass, "KORVELIN_MASS must name a native korvelin-mass");
-  server = await serve();
-  browser = await launch();
   work = mkdtempSync(path.join(tmpdir(), "korvelin-batch-"));
 });
-after(async () => {
-  await browser?.close();
-  await server?.stop();
+after(() => {
   if (work) rmSync(work, { recursive: true, force: true });
 });
 
@@ -117,7 +112,7 @@ function companion(input, separator) {
 }
 
 async function downloadsInto(page, folder) {
-  const session = await browser.target().createCDPSession();
+  const session = await running.browser.target().createCDPSession();
   await session.send("Browser.setDownloadBehavior", {
     behavior: "allow",
     downloadPath: folder,
@@ -152,7 +147,7 @@ async function saveResult(page, name) {
 }
 
 async function withPage(body) {
-  const page = await openPage(browser, server.url);
+  const page = await openPage(running.browser, running.server.url);
   try {
     await body(page);
     await page.check();

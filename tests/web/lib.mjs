@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { createRequire } from "node:module";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -46,6 +47,21 @@ export function launch() {
   if (process.getuid() === 0) args.push("--no-sandbox");
   const env = { ...process.env, LC_ALL: "C.UTF-8" };
   return puppeteer.launch({ executablePath: chromium, headless: true, args, env });
+}
+
+// The page's server and a browser for the tests of one file: started before its first test,
+// stopped after its last; the tests read `running.server` and `running.browser`.
+export function servedAndLaunched() {
+  const running = {};
+  before(async () => {
+    running.server = await serve();
+    running.browser = await launch();
+  });
+  after(async () => {
+    await running.browser?.close();
+    await running.server?.stop();
+  });
+  return running;
 }
 
 export const desktop = { width: 800, height: 600 };

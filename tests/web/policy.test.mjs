@@ -5,21 +5,12 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
-import { launch, openPage, results, root, serve, typeWithEnter } from "./lib.mjs";
+import { test } from "node:test";
+import { openPage, results, root, servedAndLaunched, typeWithEnter } from "./lib.mjs";
 
 const policy = readFileSync(path.join(root, "web/content-security-policy.txt"), "utf8").trim();
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const running = servedAndLaunched();
 
 test("no unsafe-eval and no inline script; WebAssembly and same-origin workers only", () => {
   const directives = Object.fromEntries(
@@ -58,7 +49,7 @@ const served = [
 ];
 for (const { file, type } of served) {
   test(`/${file} comes as ${type} with the whole policy`, async () => {
-    const response = await fetch(new URL(file, server.url));
+    const response = await fetch(new URL(file, running.server.url));
     assert.equal(response.status, 200);
     assert.equal(response.headers.get("content-type").split(";")[0], type);
     assert.equal(response.headers.get("content-security-policy"), policy);
@@ -66,14 +57,14 @@ for (const { file, type } of served) {
 }
 
 test("the page carries the policy itself, less frame-ancestors", async () => {
-  const html = await (await fetch(server.url)).text();
+  const html = await (await fetch(running.server.url)).text();
   const meta = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
   assert.ok(meta, "no policy in the page");
   assert.equal(meta[1], policy.replace("; frame-ancestors 'none'", ""));
 });
 
 test("in force: eval, inline script and inline style are refused while the page calculates", async () => {
-  const page = await openPage(browser, server.url);
+  const page = await openPage(running.browser, running.server.url);
   try {
     await typeWithEnter(page, "57", "3", "1000", "7.85");
     await page.keyboard.press("Enter");

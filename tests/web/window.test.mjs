@@ -3,19 +3,18 @@
 // where the focus and selection are afterwards, Reset, the keys, Exit, a phone's touch screen,
 // and a comma language.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
   click,
   desktop,
   fill,
   focused,
-  launch,
   openBox,
   openPage,
   phone,
   results,
   selection,
-  serve,
+  servedAndLaunched,
   typeWithEnter,
   value,
   values,
@@ -23,19 +22,10 @@ import {
   waitForNoBox,
 } from "./lib.mjs";
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const running = servedAndLaunched();
 
 async function withPage(options, body) {
-  const page = await openPage(browser, server.url, options);
+  const page = await openPage(running.browser, running.server.url, options);
   try {
     await body(page);
     await page.check();
@@ -425,7 +415,7 @@ describe("Exit", () => {
   test("closes a window the browser lets the page close", () =>
     withPage({}, async (page) => {
       const opened = new Promise((resolve) => page.browserContext().once("targetcreated", resolve));
-      await page.evaluate((url) => window.open(url, "_blank", "popup"), server.url);
+      await page.evaluate((url) => window.open(url, "_blank", "popup"), running.server.url);
       const popup = await (await opened).page();
       await popup.waitForSelector("html[data-ready]");
       const closed = new Promise((resolve) => popup.once("close", resolve));
@@ -478,7 +468,7 @@ describe("on a phone", () => {
 describe("the results list", () => {
   test("is read-only, and its text is selected and copied whole", () =>
     withPage({}, async (page) => {
-      await page.browserContext().overridePermissions(server.url, ["clipboard-read", "clipboard-write"]);
+      await page.browserContext().overridePermissions(running.server.url, ["clipboard-read", "clipboard-write"]);
       await typeWithEnter(page, "57", "3", "1000", "7.85");
       await page.keyboard.press("Enter");
       await click(page, "Resultat1");
