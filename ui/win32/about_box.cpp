@@ -56,11 +56,11 @@ TOProgr1::~TOProgr1() {
 }
 
 void TOProgr1::setPicture(int dpi) {
-    const ui::ControlDescription& spec = ui::kAboutControls[about_control::ProgramIcon];
+    const ui::ControlDescription& icon = ui::kAboutControls[about_control::ProgramIcon];
     // Stretched to the control as designed; enlarging repeats pixels.
     HBITMAP picture = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), L"ABOUT",
-                                                      IMAGE_BITMAP, scaled(spec.width, dpi),
-                                                      scaled(spec.height, dpi), LR_DEFAULTCOLOR));
+                                                      IMAGE_BITMAP, scaled(icon.width, dpi),
+                                                      scaled(icon.height, dpi), LR_DEFAULTCOLOR));
     SendMessageW(controls_[about_control::ProgramIcon], STM_SETIMAGE, IMAGE_BITMAP,
                  reinterpret_cast<LPARAM>(picture));
     if (picture_ != nullptr) {
