@@ -134,7 +134,16 @@ class PageView {
     });
   }
   selectAll(name) {
-    this.act(() => this.element(name).select());
+    this.act(() => {
+      const field = this.element(name);
+      // Kept for the box's closing: a selection made in a field without the focus is not
+      // always there still when the field gets the focus back.
+      if (this.modal?.element === field) {
+        this.modal.selection = [0, field.value.length, "forward"];
+      } else {
+        field.select();
+      }
+    });
   }
   appendResultLine(line) {
     this.act(() => {
