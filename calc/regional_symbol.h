@@ -6,20 +6,18 @@
 #include <string_view>
 
 #include "decimal_separator.h"
+#include "utf.h"
 
 namespace korvelin {
 
-// The symbol's first character; the full stop when it has none that can serve. UTF-8 is
-// prefix-free, so at most one of the first four prefixes decodes; a symbol in another encoding
-// decodes as none and is refused.
+// The symbol's first character; the full stop when it has none that can serve. A symbol in
+// another encoding than UTF-8 has no first character and is refused.
 inline DecimalSeparator separatorFromRegionalSymbol(std::string_view symbol) {
-    for (std::size_t length = 1; length <= 4 && length <= symbol.size(); ++length) {
-        if (const std::optional<DecimalSeparator> separator =
-                DecimalSeparator::fromUtf8(symbol.substr(0, length))) {
-            return *separator;
-        }
+    const std::optional<text::DecodedCharacter> first = text::decodeUtf8(symbol);
+    if (!first) {
+        return DecimalSeparator{};
     }
-    return DecimalSeparator{};
+    return DecimalSeparator::fromUtf8(symbol.substr(0, first->length)).value_or(DecimalSeparator{});
 }
 
 }  // namespace korvelin
