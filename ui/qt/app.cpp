@@ -9,6 +9,7 @@
 #include "about_box.h"
 #include "app_title.h"
 #include "boxes.h"
+#include "form_description.h"
 #include "looks.h"
 #include "message_box_dialog.h"
 #include "no_desktop.h"
@@ -50,7 +51,8 @@ KorvelinApplication::KorvelinApplication(int& argc, char** argv)
     // The classic style is the nearest to the sunken fields and raised buttons designed for.
     setStyle(QStringLiteral("Windows"));
     installDesignedFont();
-    setFont(designedFont(-11));
+    // The main form's font for whatever no form sets itself, the menu bar among them.
+    setFont(designedFont(ui::kMainForm.fontHeight));
 }
 
 bool KorvelinApplication::notify(QObject* receiver, QEvent* event) {
