@@ -21,11 +21,10 @@ if(KORVELIN_DEBIAN_ARCHITECTURE)
   set(korvelin_target_root /)
   set(CMAKE_LIBRARY_ARCHITECTURE ${KORVELIN_CROSS_TRIPLET})
   set(CMAKE_FIND_ROOT_PATH /usr/${KORVELIN_CROSS_TRIPLET} /)
-  # Qt's cross build takes moc, rcc and uic from the build machine's Qt (the same version,
-  # since Debian keeps every architecture's Qt at one version).
-  set(QT_HOST_PATH /usr CACHE PATH "Where the build machine's Qt tools are")
+  # moc, rcc and uic are the build machine's (Debian's Qt finds them in /usr/lib/qt6/libexec);
+  # pkg-config reads only the target's files.
   set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${KORVELIN_CROSS_TRIPLET}/pkgconfig:/usr/share/pkgconfig)
-  # The package's architecture, for CPack, and where its libraries are, for dpkg-shlibdeps.
+  # The package's architecture, for CPack and the package test.
   set(KORVELIN_DEBIAN_ARCHITECTURE ${KORVELIN_DEBIAN_ARCHITECTURE}
       CACHE STRING "Debian architecture of the target")
 else()
