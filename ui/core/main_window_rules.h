@@ -11,9 +11,9 @@
 
 #include "boxes.h"
 #include "controls.h"
+#include "decimal_separator.h"
 #include "entry_rules.h"
 #include "keys.h"
-#include "number_text.h"
 
 namespace korvelin::ui {
 

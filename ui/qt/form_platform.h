@@ -4,7 +4,7 @@
 #include <string>
 
 #include "boxes.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin {
 
