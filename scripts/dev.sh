@@ -51,20 +51,16 @@ configure_and_build() {
 }
 
 # Starts the window program. Where it cannot open a window, it says so itself, with an example
-# for korvelin-mass, and ends with status 1; the example is then run from this build.
+# for korvelin-mass, and ends with status 1; the example is then run from this build, with the
+# arguments the build wrote for it.
 start_or_explain() {
-    local said status=0
-    said="$(mktemp)"
-    # Its standard error is shown as it comes and kept.
-    { "$build/ui/korvelin" 2>&1 >&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
-    local example
-    example="$(sed -n 's/^ *\$ korvelin-mass //p' "$said")"
-    rm -f "$said"
-    [ "$status" -eq 1 ] && [ -n "$example" ] || return "$status"
+    local status=0
+    "$build/ui/korvelin" || status=$?
+    [ "$status" -eq 1 ] || return "$status"
     local arguments
-    read -ra arguments <<<"$example"
-    echo "== korvelin-mass $example"
-    "$build/tools/korvelin-mass" "${arguments[@]}" || return
+    read -ra arguments <"$build/ui/core/no-desktop-example.txt"
+    echo "== korvelin-mass --separator . ${arguments[*]}"
+    "$build/tools/korvelin-mass" --separator . "${arguments[@]}" || return
     return "$status"
 }
 

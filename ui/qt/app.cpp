@@ -1,9 +1,11 @@
 #include "app.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Krug.h"
 #include "about_box.h"
@@ -20,11 +22,26 @@ namespace korvelin {
 
 namespace {
 
+// Qt's messages while the application object is made, each as Qt's own handler prints it on a
+// console, printed once the object is made. Where it cannot be made for want of a desktop, Qt's
+// lines about the platform that failed would only come before the program's own explanation,
+// which then stands alone. Qt's handler is a plain function, hence one list for the program.
+QStringList& messagesWhileStarting() {
+    static QStringList held;
+    return held;
+}
+
+void printMessagesWhileStarting() {
+    for (const QString& line : std::exchange(messagesWhileStarting(), {})) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    }
+}
+
 // Installed while the application object is made. Where no platform plugin opens (no display,
 // or one that cannot be reached), Qt ends with a fatal message that advises reinstalling, then
 // abort(); the program says what it needs instead and ends with its own status, at once: the
-// half-made application object must not be torn down. Every other message is printed as Qt's
-// own handler prints it on a console.
+// half-made application object must not be torn down. Every other message is kept until the
+// object is made, or printed at once before any other fatal message ends the program.
 void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg && message.contains(QLatin1StringView("Qt platform plugin"))) {
@@ -32,8 +49,10 @@ void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
         std::fflush(stderr);
         std::_Exit(ui::noDesktopExitStatus);
     }
-    std::fprintf(stderr, "%s\n",
-                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    messagesWhileStarting().append(qFormatLogMessage(type, context, message));
+    if (type == QtFatalMsg) {
+        printMessagesWhileStarting();
+    }
 }
 
 }  // namespace
@@ -103,6 +122,7 @@ int runShell(int argc, char** argv) {
     const QtMessageHandler qtHandler = qInstallMessageHandler(explainMissingDesktop);
     KorvelinApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
+    printMessagesWhileStarting();
     Shell shell(application.title());
     return shell.run();
 }
