@@ -12,9 +12,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${KORVELIN_BUILD_DIR:-$root/build}"
+. "$root/scripts/lib.sh"
+build="$main_build"
 suites_dir="${KORVELIN_SUITES_DIR:-$root/scripts/test.d}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -43,11 +43,6 @@ install_missing() {
         as_root apt-get update
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi
-}
-
-configure_and_build() {
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" -j "$jobs"
 }
 
 # Starts the window program. Where it cannot open a window, it says so itself, with an example
@@ -108,7 +103,7 @@ run_suites() {
 case "${1:-}" in
     run)
         install_missing run
-        configure_and_build -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
+        configure_and_build "$build" -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
         start_or_explain
         ;;
     start)
@@ -117,7 +112,8 @@ case "${1:-}" in
     test)
         install_missing run test
         # Warnings fail the build here, so that CI never lands new ones.
-        configure_and_build -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON -DKORVELIN_WERROR=ON
+        configure_and_build "$build" -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON \
+            -DKORVELIN_WERROR=ON
         run_suites
         ;;
     suites)
