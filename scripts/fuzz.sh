@@ -16,8 +16,8 @@ if [ "${#targets[@]}" -eq 0 ]; then
 fi
 
 # The compiler: KORVELIN_FUZZ_CXX, else the first of clang++ and the versioned clang++-N on
-# PATH, newest first, that links a libFuzzer program (Debian ships libFuzzer apart from some
-# of its clang versions). Prints its path.
+# PATH, newest first, that links a libFuzzer program: a clang++ installed without its runtime
+# libraries cannot. Prints its path.
 fuzzing_compiler() {
     local candidates=() probe cxx
     if [ -n "${KORVELIN_FUZZ_CXX:-}" ]; then
