@@ -2,7 +2,8 @@
 # The install tree and the Debian package of a build from a copy of the sources whose files
 # are 0664 and whose folders and scripts are 0775, as an archive unpacked as root gives them,
 # built under umask 0002: each still puts down programs 755, data 644 and folders 755. Only
-# the programs are built, unoptimised, and the two checks above run on that build.
+# the programs are built, unoptimised, and check-install.sh and check-package.sh run on that
+# build.
 #   check-archive-modes.sh SOURCE_DIR VERSION GUI
 set -euo pipefail
 [ "$#" -eq 3 ] || { echo "usage: $0 SOURCE_DIR VERSION gui|no-gui" >&2; exit 2; }
@@ -25,13 +26,14 @@ find "$copy" -type f -perm /111 -exec chmod 0775 {} +
 find "$copy" -type f ! -perm /111 -exec chmod 0664 {} +
 
 umask 0002
-# Four jobs: CTest runs other tests beside this one.
 window=OFF
 [ "$gui" = no-gui ] || window=ON
-{ cmake -S "$copy" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \
-    -DKORVELIN_BUILD_GUI="$window" -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF &&
-    cmake --build "$build" -j 4; }  >"$work/build.log" 2>&1 ||
-    { tail -n 60 "$work/build.log" >&2; fail "the copy does not build"; }
+# Four jobs: CTest runs other tests beside this one.
+root="$copy" KORVELIN_JOBS=4
+. "$copy/scripts/lib.sh"
+logged "$work/build.log" configure_and_build "$build" -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG=-O0 -DKORVELIN_BUILD_GUI="$window" -DKORVELIN_BUILD_TESTS=OFF \
+    -DKORVELIN_BUILD_BENCH=OFF || fail "the copy does not build"
 
 bash "$here/check-install.sh" "$build" "$copy" "$version" "$gui"
 bash "$here/check-package.sh" "$build" "$copy" "$version" "$gui"
