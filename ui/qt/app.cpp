@@ -37,11 +37,21 @@ void printMessagesWhileStarting() {
     }
 }
 
+// Whether Qt may end the program once the handler returns: after a fatal message, and after a
+// warning or a critical one where QT_FATAL_WARNINGS or QT_FATAL_CRITICALS asks for it.
+bool mayEndTheProgram(QtMsgType type) {
+    return type == QtFatalMsg ||
+           (type == QtWarningMsg && !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) ||
+           (type == QtCriticalMsg && (!qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS") ||
+                                      !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")));
+}
+
 // Installed while the application object is made. Where no platform plugin opens (no display,
 // or one that cannot be reached), Qt ends with a fatal message that advises reinstalling, then
 // abort(); the program says what it needs instead and ends with its own status, at once: the
 // half-made application object must not be torn down. Every other message is kept until the
-// object is made, or printed at once before any other fatal message ends the program.
+// object is made, or printed at once, with those kept before it, where Qt may end the program
+// after it.
 void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg && message.contains(QLatin1StringView("Qt platform plugin"))) {
@@ -50,7 +60,7 @@ void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
         std::_Exit(ui::noDesktopExitStatus);
     }
     messagesWhileStarting().append(qFormatLogMessage(type, context, message));
-    if (type == QtFatalMsg) {
+    if (mayEndTheProgram(type)) {
         printMessagesWhileStarting();
     }
 }
