@@ -8,8 +8,8 @@ set -euo pipefail
 shopt -s inherit_errexit
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-. "$root/scripts/lib.sh"
 builds="${KORVELIN_PERF_CROSS_BUILD_DIR:-$root/build-perf-cross}"
+jobs="$(nproc 2>/dev/null || echo 2)"
 lines=1000000
 targets=()
 while [ "$#" -gt 0 ]; do
@@ -25,9 +25,9 @@ done
 build_program() {
     local target="$1" build="$builds/$1" toolchain=()
     [ "$target" = native ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake")
-    logged "$build/build.log" configure_and_build "$build" "${toolchain[@]}" \
-        -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF \
-        --target korvelin-mass || return
+    cmake -S "$root" -B "$build" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$build" -j "$jobs" --target korvelin-mass >/dev/null
     echo "$build/tools/korvelin-mass"
 }
 
