@@ -67,6 +67,13 @@ said="$("${bare[@]}" QT_QPA_PLATFORM=offscreen timeout 5 "$korvelin" 2>&1)" || s
 [ "$status" -eq 124 ] && [[ "$said" != *"graphical desktop"* ]] ||
     report "offscreen" "exit status $status, expected 124 (still running when stopped)" "said: $said"
 
+# Where Qt ends the program on its first warning (QT_FATAL_WARNINGS), that warning, about the
+# display, is not held back: it is what the program says.
+status=0
+said="$("${bare[@]}" QT_FATAL_WARNINGS=1 "$korvelin" 2>&1 >/dev/null)" || status=$?
+[[ "$said" == qt.qpa* ]] && [ "$status" -ne 0 ] ||
+    report "QT_FATAL_WARNINGS" "exit status $status, expected Qt's warning and a failure" "said: $said"
+
 # dev.sh's start step on the build the program is in: the explanation, then the example it
 # shows run with "." for the separator, which is the bare environment's.
 status=0
