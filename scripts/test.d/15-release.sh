@@ -5,13 +5,10 @@
 set -euo pipefail
 
 root="${1:?project root}"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_RELEASE_BUILD_DIR:-$root/build-release}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 
-mkdir -p "$build"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKORVELIN_BUILD_GUI=OFF \
-    -DKORVELIN_BUILD_BENCH=OFF -DKORVELIN_WERROR=ON >"$build/configure.log" 2>&1 ||
-    { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target calc_test_programs -j "$jobs" >"$build/build.log" 2>&1 ||
-    { tail -n 60 "$build/build.log" >&2; exit 1; }
+logged "$build/build.log" configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release \
+    -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_BENCH=OFF -DKORVELIN_WERROR=ON \
+    --target calc_test_programs
 ctest --test-dir "$build/tests/calc" --output-on-failure --no-tests=error -j "$jobs"
