@@ -13,7 +13,7 @@ shopt -s inherit_errexit
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 builds="${KORVELIN_PERF_CROSS_BUILD_DIR:-$root/build-perf-cross}"
-jobs="${KORVELIN_PERF_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+jobs="${KORVELIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 lines=1000000
 starts=11
 targets=()

@@ -13,8 +13,8 @@ set -euo pipefail
 
 root="${1:?project root}"
 builds="${KORVELIN_CROSS_BUILD_DIR:-$root/build-cross}"
-# KORVELIN_CROSS_JOBS limits the builds and tests on a machine shared with other work.
-jobs="${KORVELIN_CROSS_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+# KORVELIN_JOBS limits the builds and tests on a machine shared with other work.
+jobs="${KORVELIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 targets=(aarch64 armhf s390x)
 
 # Whether TARGET's build has the window: a target whose Debian packages are installed here.
