@@ -12,9 +12,8 @@
 set -euo pipefail
 
 root="${1:?project root}"
+. "$root/scripts/lib.sh"
 builds="${KORVELIN_CROSS_BUILD_DIR:-$root/build-cross}"
-# KORVELIN_JOBS limits the builds and tests on a machine shared with other work.
-jobs="${KORVELIN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 targets=(aarch64 armhf s390x)
 
 # Whether TARGET's build has the window: a target whose Debian packages are installed here.
@@ -24,21 +23,18 @@ with_window() {
 
 # Configures and builds one target into its own folder; the build log is shown on failure only.
 build_target() {
-    local target="$1" build="$builds/$1" gui=ON
+    local target="$1" gui=ON
     with_window "$target" || gui=OFF
-    cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_BUILD_GUI="$gui" -DKORVELIN_BUILD_BENCH=OFF \
-        -DKORVELIN_WERROR=ON >"$build.configure.log" 2>&1 ||
-        { cat "$build.configure.log" >&2; return 1; }
-    cmake --build "$build" -j "$jobs" >"$build.build.log" 2>&1 ||
-        { tail -n 60 "$build.build.log" >&2; return 1; }
+    logged "$builds/$target.build.log" configure_and_build "$builds/$target" \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$target.cmake" \
+        -DKORVELIN_BUILD_GUI="$gui" -DKORVELIN_BUILD_BENCH=OFF -DKORVELIN_WERROR=ON
 }
 
 # The Debian package of a tested build, kept.
 keep_package() {
     local build="$builds/$1"
-    cpack --config "$build/CPackConfig.cmake" -G DEB -B "$builds/packages" \
-        >"$build.cpack.log" 2>&1 || { cat "$build.cpack.log" >&2; return 1; }
+    logged "$build.cpack.log" cpack --config "$build/CPackConfig.cmake" -G DEB \
+        -B "$builds/packages" || return
     rm -rf "$builds/packages/_CPack_Packages"
 }
 
