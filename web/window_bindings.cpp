@@ -94,12 +94,7 @@ constexpr std::array<std::pair<std::string_view, ui::AboutKeyAction>, 4> kAboutA
 }};
 
 std::optional<ui::Control> controlNamed(std::string_view name) {
-    for (ui::Control control : ui::kTabOrder) {
-        if (ui::controlName(control) == name) {
-            return control;
-        }
-    }
-    return std::nullopt;
+    return ui::indexNamed<ui::Control>(ui::kMainControls, name);
 }
 
 // A key as the page reports it: {key: "Enter", shift, ctrl, alt, altGr}; a name the rules do
@@ -127,9 +122,7 @@ val controlObject(const ui::ControlDescription& control) {
     object.set("top", control.top);
     object.set("width", control.width);
     object.set("height", control.height);
-    object.set("caption", control.captionSource == ui::CaptionSource::Version
-                              ? text(ui::aboutBoxVersionText())
-                              : text(control.caption));
+    object.set("caption", text(ui::shownCaption(control)));
     object.set("tabOrder", control.tabOrder);
     object.set("fontHeight", control.fontHeight);
     object.set("parent", control.parent);
@@ -267,11 +260,9 @@ class PageWindow {
             rules_.buttonClicked(*control);
         }
     }
-    void menuItemChosen(const std::string& item) {
-        if (item == "Oprog1") {
-            rules_.menuItemChosen(ui::MenuItem::Oprog1);
-        } else if (item == "vyhod1") {
-            rules_.menuItemChosen(ui::MenuItem::vyhod1);
+    void menuItemChosen(const std::string& name) {
+        if (const auto item = ui::indexNamed<ui::MenuItem>(ui::kMainMenu, name)) {
+            rules_.menuItemChosen(*item);
         }
     }
     bool keyDown(const std::string& focused, const val& key) {
@@ -288,8 +279,8 @@ class PageWindow {
 };
 
 std::string aboutBoxKeyDown(const std::string& focused, const val& key) {
-    const ui::AboutControl control =
-        focused == "OKButton" ? ui::AboutControl::OKButton : ui::AboutControl::Memo1;
+    const ui::AboutControl control = ui::indexNamed<ui::AboutControl>(ui::kAboutControls, focused)
+                                         .value_or(ui::AboutControl::Memo1);
     return std::string(nameOf(kAboutActionNames, ui::aboutBoxKeyDown(control, keyPressOf(key))));
 }
 

@@ -3,12 +3,10 @@
 
 #include <string_view>
 
+#include "form_description.h"
 #include "keys.h"
 
 namespace korvelin::ui {
-
-// The about box's two focusable controls.
-enum class AboutControl { Memo1, OKButton };
 
 enum class AboutKeyAction {
     PassOn,  // the control's own handling goes on
