@@ -187,12 +187,21 @@ val messageBoxLayoutObject(const ui::MessageBoxLayout& layout) {
     return object;
 }
 
+val frameObject(const ui::WindowFrame& frame) {
+    val object = val::object();
+    object.set("border", frame.border);
+    object.set("titleBarHeight", frame.titleBarHeight);
+    object.set("menuBarHeight", frame.menuBarHeight);
+    return object;
+}
+
 // The forms as designed, for the page to build its controls from.
 val forms() {
     val object = val::object();
     object.set("main", formObject(ui::kMainForm));
     object.set("about", formObject(ui::kAboutForm));
     object.set("messageBox", messageBoxLayoutObject(ui::kMessageBoxLayout));
+    object.set("frame", frameObject(ui::kWindowFrame));
     object.set("tabOrder", [] {
         val order = val::array();
         for (ui::Control control : ui::kTabOrder) {

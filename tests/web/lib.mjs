@@ -64,6 +64,20 @@ export function servedAndLaunched() {
   return running;
 }
 
+// Runs `body` on a page of its own from `running` (servedAndLaunched), then checks the page
+// for errors and closes it.
+export function pagesOf(running) {
+  return async (options, body) => {
+    const page = await openPage(running.browser, running.server.url, options);
+    try {
+      await body(page);
+      await page.check();
+    } finally {
+      await page.closeContext();
+    }
+  };
+}
+
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 

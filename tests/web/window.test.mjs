@@ -10,7 +10,7 @@ import {
   fill,
   focused,
   openBox,
-  openPage,
+  pagesOf,
   phone,
   results,
   selection,
@@ -24,15 +24,7 @@ import {
 
 const running = servedAndLaunched();
 
-async function withPage(options, body) {
-  const page = await openPage(running.browser, running.server.url, options);
-  try {
-    await body(page);
-    await page.check();
-  } finally {
-    await page.closeContext();
-  }
-}
+const withPage = pagesOf(running);
 
 const waitForFocus = (page, id) =>
   page.waitForFunction((id) => document.activeElement?.id === id, {}, id);

@@ -346,6 +346,28 @@ inline constexpr FormDescription kAboutForm{
     .descriptions = {},
 };
 
+// The frame of a classic window around its client area, for a view that draws one itself (the
+// page): the border on each side, the title bar above and the menu bar below it.
+struct WindowFrame {
+    int border;
+    int titleBarHeight;
+    int menuBarHeight;
+};
+
+inline constexpr WindowFrame kWindowFrame{.border = 4, .titleBarHeight = 19, .menuBarHeight = 19};
+
+constexpr int outerWidth(const FormDescription& form) {
+    return form.clientWidth + 2 * kWindowFrame.border;
+}
+
+constexpr int outerHeight(const FormDescription& form) {
+    const int menuBar = form.menu.empty() ? 0 : kWindowFrame.menuBarHeight;
+    return form.clientHeight + menuBar + kWindowFrame.titleBarHeight + 2 * kWindowFrame.border;
+}
+
+// The main window as designed is 488 x 273 in all, its client area in this frame.
+static_assert(outerWidth(kMainForm) == 488 && outerHeight(kMainForm) == 273);
+
 // The index of the row (a control, a menu item) that bears the designer name in a form's table;
 // nothing for a name the form does not have.
 template <typename Index, typename Rows>
