@@ -6,19 +6,11 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { desktop, pagesOf, servedAndLaunched, site } from "./lib.mjs";
+import { designedForms, desktop, pagesOf, servedAndLaunched, site } from "./lib.mjs";
 
 const running = servedAndLaunched();
 
 const withPage = pagesOf(running);
-
-// The core's forms as the page's own module gives them.
-const designedForms = (page) =>
-  page.evaluate(async () => {
-    const { default: createKorvelin } = await import("./korvelin.js");
-    const forms = (await createKorvelin()).forms();
-    return { main: forms.main, frame: forms.frame };
-  });
 
 // "#d4d0c8" as a browser computes it: "rgb(212, 208, 200)".
 function computedFromHex(hex) {

@@ -122,6 +122,16 @@ export async function focused(page) {
   });
 }
 
+// The core's forms as the page's own module gives them, loaded a second time in the page, for
+// tests to take the designed facts from: the main form, the window's frame, the tab order.
+export function designedForms(page) {
+  return page.evaluate(async () => {
+    const { default: createKorvelin } = await import("./korvelin.js");
+    const forms = (await createKorvelin()).forms();
+    return { main: forms.main, frame: forms.frame, tabOrder: forms.tabOrder };
+  });
+}
+
 export async function selection(page, id) {
   return page.$eval(`#${id}`, (field) => [field.selectionStart, field.selectionEnd]);
 }

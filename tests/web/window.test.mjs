@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
   click,
+  designedForms,
   desktop,
   fill,
   focused,
@@ -244,10 +245,9 @@ describe("refusals", () => {
 });
 
 describe("keys", () => {
-  const order = ["Dnar", "dvnutr", "L", "Gamma", "Raschet", "Sbros", "Vyhod", "Resultat1"];
-
   test("Tab and Shift+Tab go round the Tab order without checking fields", () =>
     withPage({}, async (page) => {
+      const order = (await designedForms(page)).tabOrder;
       await page.keyboard.type("abc");
       const forward = [];
       for (let i = 0; i < order.length; i++) {
