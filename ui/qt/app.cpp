@@ -88,8 +88,8 @@ void Shell::showBox(const ui::BoxDescription& box) {
     showMessageBox(box);
 }
 
-void Shell::showAbout() {
-    OProgr1_->showModal();
+ui::AboutClosing Shell::showAbout(const ui::AboutShowing& showing) {
+    return OProgr1_->showModal(showing);
 }
 
 void Shell::terminate() {
