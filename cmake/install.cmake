@@ -1,6 +1,7 @@
 # Where `cmake --install` and the Debian package put the programs and their desktop
 # integration, named by the application id (KORVELIN_APP_ID).
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/install-modes.cmake)
 
 set(KORVELIN_ICON_SIZES 16 32 48 64 128 256)
 set(KORVELIN_SCREENSHOTS_URL "${KORVELIN_HOMEPAGE}/raw/main/docs/screenshots"
@@ -19,7 +20,8 @@ if(TARGET korvelin)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
   configure_file(${PROJECT_SOURCE_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml.in
-                 ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml @ONLY)
+                 ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml @ONLY
+                 FILE_PERMISSIONS ${KORVELIN_DATA_PERMISSIONS})
   install(FILES ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

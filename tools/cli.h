@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "decimal_separator.h"
 #include "mass_calculation.h"
-#include "number_text.h"
 
 namespace korvelin::cli {
 
@@ -38,10 +38,6 @@ struct UsageError {
 // --help, --version and "--", which ends them; any other argument, "-10" included, is a
 // value. --help, then --version, win over everything else, errors included.
 std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments);
-
-std::string usageText();
-std::string helpText();
-std::string versionText();
 
 // Parses, runs and reports; returns the exit code. Standard input is read in batch mode only.
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,

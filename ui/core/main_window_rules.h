@@ -14,9 +14,9 @@
 #include "box_geometry.h"
 #include "boxes.h"
 #include "controls.h"
+#include "decimal_separator.h"
 #include "entry_rules.h"
 #include "keys.h"
-#include "number_text.h"
 
 namespace korvelin::ui {
 

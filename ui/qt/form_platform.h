@@ -5,7 +5,7 @@
 
 #include "about_box_rules.h"
 #include "boxes.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin {
 
