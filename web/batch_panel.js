@@ -1,6 +1,7 @@
-// The batch in the page: a chosen or dropped file goes to a worker that runs the companion's
-// batch over it chunk by chunk; the answer is offered as a file with the companion's bytes.
-// The file is read here, on this machine, and sent nowhere.
+// The batch in the page: a chosen or dropped file goes to workers that run the companion's
+// batch over it chunk by chunk (batch_chunks.js); the answer is offered as a file with the
+// companion's bytes. The file is read here, on this machine, and sent nowhere.
+import { startBatch } from "./batch_chunks.js";
 
 function outputName(inputName) {
   const stem = inputName.replace(/\.[^.]*$/, "") || "korvelin";
@@ -9,6 +10,16 @@ function outputName(inputName) {
 
 function megabytes(bytes) {
   return (bytes / 1048576).toLocaleString("ru-RU", { maximumFractionDigits: 1 });
+}
+
+// The number of workers and the chunk size, as tests force them with the section's
+// data-workers and data-chunk-bytes; the defaults otherwise.
+function tuning(section) {
+  const { workers, chunkBytes } = section.dataset;
+  return {
+    ...(workers && { workers: Number(workers) }),
+    ...(chunkBytes && { chunkBytes: Number(chunkBytes) }),
+  };
 }
 
 export class BatchPanel {
@@ -22,7 +33,7 @@ export class BatchPanel {
     this.status = section.querySelector("#batch-status");
     this.save = section.querySelector("#batch-save");
     this.separatorEdited = false;
-    this.worker = null;
+    this.batch = null;
     this.file = null;
 
     this.fileInput.addEventListener("change", () => {
@@ -58,8 +69,8 @@ export class BatchPanel {
   }
 
   stop() {
-    if (this.worker) this.worker.terminate();
-    this.worker = null;
+    if (this.batch) this.batch.cancel();
+    this.batch = null;
     this.cancel.disabled = true;
     this.again.disabled = this.file === null;
     this.progress.hidden = true;
@@ -71,42 +82,40 @@ export class BatchPanel {
     if (this.save.href) URL.revokeObjectURL(this.save.href);
     this.save.hidden = true;
     this.save.removeAttribute("href");
-    const worker = new Worker("batch_worker.js", { type: "module" });
-    this.worker = worker;
     this.cancel.disabled = false;
     this.again.disabled = true;
     this.progress.hidden = false;
     this.progress.value = 0;
     this.report(`Расчёт файла «${file.name}»…`);
-    worker.addEventListener("message", ({ data }) => {
-      if (worker !== this.worker) return;
-      switch (data.type) {
-        case "progress":
-          this.progress.value = data.total === 0 ? 1 : data.done / data.total;
-          this.report(`Расчёт файла «${file.name}»: ${megabytes(data.done)} из ${megabytes(data.total)} МБ`);
-          break;
-        case "refused":
+    this.batch = startBatch(
+      file,
+      this.separator.value,
+      {
+        progress: (done, total) => {
+          this.progress.value = total === 0 ? 1 : done / total;
+          this.report(`Расчёт файла «${file.name}»: ${megabytes(done)} из ${megabytes(total)} МБ`);
+        },
+        refused: (message) => {
           this.stop();
-          this.report(data.message);
-          break;
-        case "done":
+          this.report(message);
+        },
+        done: (output, lines) => {
           this.stop();
-          this.save.href = URL.createObjectURL(data.output);
+          this.save.href = URL.createObjectURL(output);
           this.save.download = outputName(file.name);
           this.save.hidden = false;
-          this.report(`Готово: ${data.lines.toLocaleString("ru-RU")} строк.`);
-          break;
-        case "failed":
+          this.report(`Готово: ${lines.toLocaleString("ru-RU")} строк.`);
+        },
+        failed: (message) => {
           this.stop();
-          this.report(`Файл не прочитан: ${data.message}`);
-          break;
-      }
-    });
-    worker.addEventListener("error", () => {
-      if (worker !== this.worker) return;
-      this.stop();
-      this.report("Расчёт не удался.");
-    });
-    worker.postMessage({ file, separator: this.separator.value });
+          this.report(`Файл не прочитан: ${message}`);
+        },
+        broken: () => {
+          this.stop();
+          this.report("Расчёт не удался.");
+        },
+      },
+      tuning(this.section),
+    );
   }
 }

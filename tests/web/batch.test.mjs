@@ -1,7 +1,8 @@
-// The page's batch: files of generated lines, chosen or dropped, calculated in the worker and
+// The page's batch: files of generated lines, chosen or dropped, calculated in the workers and
 // saved through the browser's download; the saved bytes must be the native companion's for the
-// same file and separator. The files are larger than the worker's chunks, with a CR LF and a
-// UTF-8 character cut by chunk boundaries.
+// same file and separator. The files are larger than the workers' chunks, with a CR LF and a
+// UTF-8 character cut by chunk boundaries; small chunks, forced through the panel's
+// data-chunk-bytes, put a boundary at every byte of a small file, on one worker and several.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
@@ -11,10 +12,10 @@ import { after, before, describe, test } from "node:test";
 import { openPage, servedAndLaunched, site, value } from "./lib.mjs";
 
 const mass = process.env.KORVELIN_MASS;
-// The worker's chunk size, as it reads the file.
+// The chunk size the file is cut by.
 const CHUNK = (() => {
-  const [, size, shift] = readFileSync(path.join(site, "batch_worker.js"), "utf8").match(
-    /const CHUNK = (\d+) << (\d+);/,
+  const [, size, shift] = readFileSync(path.join(site, "batch_chunks.js"), "utf8").match(
+    /const CHUNK_BYTES = (\d+) << (\d+);/,
   );
   return Number(size) << Number(shift);
 })();
@@ -156,6 +157,47 @@ async function withPage(body) {
   }
 }
 
+// The workers and the chunk size of the next run, as the panel's data attributes force them.
+async function tune(page, { workers, chunkBytes }) {
+  await page.$eval(
+    "#batch",
+    (section, workers, chunkBytes) => {
+      section.dataset.workers = workers;
+      section.dataset.chunkBytes = chunkBytes;
+    },
+    String(workers),
+    String(chunkBytes),
+  );
+}
+
+// The file of the last run calculated again, as «Рассчитать снова» does; its status.
+async function runAgain(page) {
+  await page.$eval("#batch-status", (status) => (status.textContent = ""));
+  await page.click("#batch-start");
+  return finished(page);
+}
+
+// Waits a while for the page's workers to end, as DevTools sees them.
+async function noWorkersLeft(page) {
+  for (let waited = 0; page.workers().length > 0 && waited < 5000; waited += 50) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.equal(page.workers().length, 0, "a worker runs on after the run ended");
+}
+
+const linesOf = (output) => output.toString("latin1").split("\n").length - 1;
+
+// A small file of every edge a cut can fall on: a CR LF, characters of two, three and four
+// bytes, an empty line and a lone CR, a bad line, invalid UTF-8, lines longer than a chunk, and
+// a last line without a line feed.
+const edges = Buffer.concat([
+  Buffer.from("57\t3\t1000\t7.85\r\n\u0416\t\u00b5\t\\\t\u20ac\n1\t2\t3\n\n\r\n"),
+  Buffer.from("57\t\ud835\udfd5\t1000\t7.85\r\n"),
+  Buffer.from([0x31, 0x09, 0xff, 0xc3, 0x28, 0x09, 0xe2, 0x82, 0x09, 0x31, 0x0a]),
+  Buffer.from(`1${"0".repeat(90)}\t3\t1000\t7.85\r\n${"9".repeat(70)}.${"1".repeat(70)}\t0\t1\t1e-4950\n`),
+  Buffer.from("50\t0\t1000\t7.85"),
+]);
+
 describe("the batch in the page", () => {
   const runs = [
     { name: "a chosen file, the window's separator", separator: null, seed: 1 },
@@ -182,6 +224,37 @@ describe("the batch in the page", () => {
         const saved = await saveResult(page, `lines-${run.seed}-масса.txt`);
         assert.equal(saved.length, expected.length);
         assert.ok(saved.equals(expected), "the saved file differs from the companion's output");
+      }));
+  }
+
+  // Each file with each chunk size on each number of workers; a chunk of one byte puts a
+  // boundary at every position.
+  const cuts = [
+    { name: "the edges", input: edges, chunks: [1, 2, 3, 7], workers: [1, 2, 3, 4] },
+    { name: "the edges with a final line feed", input: Buffer.concat([edges, Buffer.from("\n")]), chunks: [1, 5], workers: [1, 3] },
+    { name: "generated lines", input: generatedLines(400, ".", 5), chunks: [64, 1000], workers: [1, 2, 4] },
+    { name: "an empty file", input: Buffer.alloc(0), chunks: [1], workers: [1, 4] },
+  ];
+  for (const cut of cuts) {
+    test(`${cut.name} cut into small chunks: the companion's bytes on one worker and several`, () =>
+      withPage(async (page) => {
+        await page.$eval("#batch-separator", (field) => (field.value = "."));
+        const file = path.join(work, "cut.txt");
+        writeFileSync(file, cut.input);
+        const expected = companion(cut.input, ".");
+        await (await page.$("#batch-file")).uploadFile(file);
+        await finished(page);
+        for (const chunkBytes of cut.chunks) {
+          for (const workers of cut.workers) {
+            await tune(page, { workers, chunkBytes });
+            const status = await runAgain(page);
+            const saved = await saveResult(page, "cut-масса.txt");
+            const label = `chunks of ${chunkBytes} bytes, ${workers} workers`;
+            assert.equal(status, `Готово: ${linesOf(expected)} строк.`, label);
+            assert.ok(saved.equals(expected), `${label}: the saved file differs from the companion's output`);
+          }
+        }
+        await noWorkersLeft(page);
       }));
   }
 
@@ -214,23 +287,56 @@ describe("the batch in the page", () => {
       assert.equal(await page.$eval("#batch-save", (link) => link.hidden), true);
     }));
 
-  test("shows its progress and can be cancelled", () =>
+  for (const workers of [1, 4]) {
+    test(`shows its progress and can be cancelled, on ${workers === 1 ? "one worker" : `${workers} workers`}`, () =>
+      withPage(async (page) => {
+        const line = Buffer.from("57\t3\t1000\t7.85\n");
+        const file = path.join(work, "large.txt");
+        writeFileSync(file, Buffer.alloc(line.length * 4000000, line));
+        await tune(page, { workers, chunkBytes: 1 << 20 });
+        await (await page.$("#batch-file")).uploadFile(file);
+        await page.waitForFunction(() => document.getElementById("batch-progress").value > 0);
+        const progress = await page.$eval("#batch-progress", (bar) => [bar.hidden, bar.value]);
+        assert.equal(progress[0], false);
+        assert.ok(progress[1] < 1, "the whole file was done before it could be cancelled");
+        assert.equal(page.workers().length, workers);
+        await page.click("#batch-cancel");
+        const cancelled = () =>
+          page.evaluate(() => [
+            document.getElementById("batch-status").textContent,
+            document.getElementById("batch-save").hidden,
+            document.getElementById("batch-save").hasAttribute("href"),
+            document.getElementById("batch-progress").hidden,
+          ]);
+        assert.deepEqual(await cancelled(), ["Расчёт отменён.", true, false, true]);
+        await noWorkersLeft(page);
+        // Nothing an answer already on its way could still change.
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        assert.deepEqual(await cancelled(), ["Расчёт отменён.", true, false, true]);
+        rmSync(file);
+      }));
+  }
+
+  test("a file changed while it is read is said to be unreadable, and the run ends on every worker", () =>
     withPage(async (page) => {
       const line = Buffer.from("57\t3\t1000\t7.85\n");
-      const file = path.join(work, "large.txt");
+      const file = path.join(work, "changing.txt");
       writeFileSync(file, Buffer.alloc(line.length * 4000000, line));
+      await tune(page, { workers: 4, chunkBytes: 1 << 16 });
       await (await page.$("#batch-file")).uploadFile(file);
       await page.waitForFunction(() => document.getElementById("batch-progress").value > 0);
-      const progress = await page.$eval("#batch-progress", (bar) => [bar.hidden, bar.value]);
-      assert.equal(progress[0], false);
-      assert.ok(progress[1] < 1, "the whole file was done before it could be cancelled");
-      await page.click("#batch-cancel");
-      assert.equal(await page.$eval("#batch-status", (status) => status.textContent), "Расчёт отменён.");
+      writeFileSync(file, line);
+      const status = await finished(page);
+      assert.match(status, /^Файл не прочитан: \S/);
       assert.deepEqual(
-        await page.$eval("#batch-save", (link) => [link.hidden, link.hasAttribute("href")]),
-        [true, false],
+        await page.evaluate(() => [
+          document.getElementById("batch-save").hidden,
+          document.getElementById("batch-progress").hidden,
+          document.getElementById("batch-cancel").disabled,
+        ]),
+        [true, true, true],
       );
-      assert.equal(await page.$eval("#batch-progress", (bar) => bar.hidden), true);
+      await noWorkersLeft(page);
       rmSync(file);
     }));
 
