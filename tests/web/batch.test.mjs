@@ -12,13 +12,15 @@ import { after, before, describe, test } from "node:test";
 import { openPage, servedAndLaunched, site, value } from "./lib.mjs";
 
 const mass = process.env.KORVELIN_MASS;
-// The chunk size the file is cut by.
-const CHUNK = (() => {
-  const [, size, shift] = readFileSync(path.join(site, "batch_chunks.js"), "utf8").match(
-    /const CHUNK_BYTES = (\d+) << (\d+);/,
+// A constant `const NAME = A << B;` of a script of the site.
+function shiftConstant(script, name) {
+  const [, size, shift] = readFileSync(path.join(site, script), "utf8").match(
+    new RegExp(`const ${name} = (\\d+) << (\\d+);`),
   );
   return Number(size) << Number(shift);
-})();
+}
+// The size of the reads that the file is cut after.
+const CHUNK = shiftConstant("batch_chunks.js", "CHUNK_BYTES");
 
 const running = servedAndLaunched();
 let work;
@@ -233,6 +235,16 @@ describe("the batch in the page", () => {
     { name: "the edges", input: edges, chunks: [1, 2, 3, 7], workers: [1, 2, 3, 4] },
     { name: "the edges with a final line feed", input: Buffer.concat([edges, Buffer.from("\n")]), chunks: [1, 5], workers: [1, 3] },
     { name: "generated lines", input: generatedLines(400, ".", 5), chunks: [64, 1000], workers: [1, 2, 4] },
+    {
+      name: "a line longer than several chunks",
+      input: Buffer.concat([
+        generatedLines(30, ".", 6),
+        Buffer.from(`1${"0".repeat(12000)}\t3\t1000\t7.85\r\n`),
+        generatedLines(30, ".", 7),
+      ]),
+      chunks: [1000, 4096],
+      workers: [1, 3],
+    },
     { name: "an empty file", input: Buffer.alloc(0), chunks: [1], workers: [1, 4] },
   ];
   for (const cut of cuts) {
