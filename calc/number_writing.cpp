@@ -7,6 +7,7 @@
 #include "eighteen_digits.h"
 #include "grams_text.h"
 #include "number_text.h"
+#include "thousandths.h"
 
 namespace korvelin {
 
@@ -257,9 +258,14 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     if (value == 0) {
         return true;
     }
+    const double magnitude = std::fabs(value);
+    if (magnitude < kThousandthsDirectlyBelow && thousandthsDirectly(magnitude, digits)) {
+        negative = digits != 0 && std::signbit(value);
+        return true;
+    }
     // The same rounding as threeDecimalForm, on the 18 digits as one integer: keep the first
     // N + 3 of them, up by one when the first dropped digit is 5 or more.
-    const EighteenDigits eighteen = eighteenDigits(std::fabs(value));
+    const EighteenDigits eighteen = eighteenDigits(magnitude);
     const int keep = eighteen.exponent + 1 + 3;
     if (keep > 19) {
         return false;  // more digits than one integer holds, or the scientific form

@@ -176,6 +176,53 @@ TEST(ThreeDecimalDigits, AreTheDigitsOfTheThreeDecimalText) {
     EXPECT_EQ(mismatches, 0u);
 }
 
+// Masses whose 18-digit form stands on half a thousandth though the double lies just below it,
+// which rounds them up; exact binary halves; and the largest masses whose thousandths are taken
+// from the double's bits, around 2^43 and 2^53 / 1000, the first ones past them, and masses
+// whose 18-digit form rounds away the third decimal itself, which the thousandths of the double
+// alone would keep.
+TEST(ThreeDecimalDigits, NearAHalfFollowTheEighteenDigitForm) {
+    const struct {
+        double value;
+        const char* text;
+    } kCases[] = {
+        {0.0195, "   0.020"},
+        {0.2185, "   0.219"},
+        {2.5585, "   2.559"},
+        {15.6555, "  15.656"},
+        {-25.9055, " -25.906"},
+        {101.8065, " 101.807"},
+        {1945.4665, "1945.467"},
+        {12937403.1645, "12937403.165"},
+        {131749539.4005, "131749539.401"},
+        {-3223192932.8915, "-3223192932.892"},
+        {12510160517.8855, "12510160517.886"},
+        {420949919831.2995, "420949919831.300"},
+        {2612298434211.9585, "2612298434211.959"},
+        {3395645571514.3335, "3395645571514.334"},
+        {0.0625, "   0.063"},
+        {-2.5625, "  -2.563"},
+        {1.0005, "   1.000"},
+        {8796093022207.999, "8796093022207.999"},
+        {8796093022208.0, "8796093022208.000"},
+        {9007199254740.99, "9007199254740.990"},
+        {9007199254740.992, "9007199254740.992"},
+        {9007199254740.994, "9007199254740.994"},
+        {1e15 + 0.125, "1000000000000000.120"},
+        {1125899906842623.875, "1125899906842623.880"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(threeDecimalText(c.value, DecimalSeparator{}), c.text) << c.value;
+        bool negative = false;
+        std::uint64_t digits = 0;
+        ASSERT_TRUE(detail::threeDecimalDigits(c.value, negative, digits)) << c.value;
+        std::string text = std::string(negative ? "-" : "") + std::to_string(digits / 1000) + "." +
+                           std::to_string(1000 + digits % 1000).substr(1);
+        text.insert(0, text.size() < 8 ? 8 - text.size() : 0, ' ');
+        EXPECT_EQ(text, c.text) << c.value;
+    }
+}
+
 TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
     std::mt19937_64 random(0x6772616d73000000u);
     const DecimalSeparator separators[] = {DecimalSeparator{},
