@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "mass_calculation_steps.h"
+#include "short_copy.h"
 
 namespace korvelin {
 
@@ -23,7 +24,7 @@ char* put(char* out, const char (&literal)[N]) {
     return out + N - 1;
 }
 char* put(char* out, std::string_view piece) {
-    return std::copy(piece.begin(), piece.end(), out);
+    return detail::copyShort(out, piece);
 }
 
 // Replaces the text with the pieces, keeping its buffer.
