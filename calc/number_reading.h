@@ -255,10 +255,46 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
     return negative ? -value : value;
 }
 
+// The texts typed most: digits and perhaps a separator of one byte, nothing else, at most 19
+// digits and at least one. Their digits make one integer, leading zeros adding nothing, and
+// the power of ten is minus the count of decimals: what scan and isShort make of them, in one
+// pass without a branch per kind of character.
+KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
+                                     std::uint64_t& digits, std::int64_t& power) {
+    if (text.empty() || text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
+        return false;
+    }
+    const char sep = separator.utf8()[0];
+    const char* separatorAt = nullptr;
+    std::uint64_t value = 0;
+    for (const char* p = text.data(); p != text.data() + text.size(); ++p) {
+        const auto digit = static_cast<unsigned>(*p) - '0';
+        if (digit < 10) {
+            value = value * 10 + digit;
+        } else if (*p == sep && separatorAt == nullptr) {
+            separatorAt = p;
+        } else {
+            return false;
+        }
+    }
+    const std::size_t count = text.size() - (separatorAt != nullptr);
+    if (count == 0 || count > kMaxExactDigits) {
+        return false;
+    }
+    digits = value;
+    power = separatorAt == nullptr ? 0 : separatorAt + 1 - (text.data() + text.size());
+    return true;
+}
+
 // The text-to-number rule. A value that is not finite stands for a refusal: a text that is
 // not a number, or one whose value leaves the range (every number it accepts is finite).
 template <typename Real>
 KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
+    std::uint64_t digits;
+    std::int64_t plainPower;
+    if (isPlainDecimal(text, separator, digits, plainPower)) {
+        return shortValueOf<Real>(false, digits, plainPower);
+    }
     NumberParts parts;
     if (!scan(text, separator, parts)) {
         return RealTraits<Real>::notANumber();
