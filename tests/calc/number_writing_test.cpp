@@ -147,6 +147,16 @@ TEST(EighteenDigits, RoundTiesToEven) {
     EXPECT_EQ(mismatches, 0u);
 }
 
+// Doubles of about 10^39 whose exact value, scaled to 18 digits, lies 2^-52 of a unit above and
+// below half a unit: nearer than the scaled power's product can tell, so the big integers decide.
+TEST(EighteenDigits, NearAHalfAreTheExactValueRounded) {
+    std::uint64_t mismatches = 0;
+    for (double value : {0x1.7df8cb439282bp+129, 0x1.1b5a3f0eba1aap+130}) {
+        expectAgreement(value, mismatches);
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
 // Thousandths as the three-decimal text gives them back, against that text read back.
 TEST(ThreeDecimalDigits, AreTheDigitsOfTheThreeDecimalText) {
     std::mt19937_64 random(0x7468726565000000u);
