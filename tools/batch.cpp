@@ -161,13 +161,11 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     }
     const auto& f = split.fields;
     calculateInto(MassInputTexts{f[0], f[1], f[2], f[3]}, separator, outcome);
-    // A result line holds fixed pieces, the fields and the mass: when neither the fields nor
-    // the separator hold a character to escape (a separator of several bytes holds none), it
-    // has none, and the longer line need not be searched. The fields hold no TAB, so the line
-    // is searched for the other two, by the library's searches, each many bytes at a time.
-    const bool fieldsNeedEscape = content.find('\\') != std::string_view::npos ||
-                                  content.find('\r') != std::string_view::npos;
-    if (outcome.isResult() && !fieldsNeedEscape && !needsEscape(separator.utf8()[0])) {
+    // A result line holds fixed pieces, the fields and the mass. Each field has been read as
+    // a number, so it holds spaces, signs, digits, exponent letters and the separator alone:
+    // only the separator can need an escape (one of several bytes never does), and where it
+    // needs none, the line need not be searched.
+    if (outcome.isResult() && !needsEscape(separator.utf8()[0])) {
         out += kindName(outcome.kind);
         out += '\t';
         out += outcome.text;
