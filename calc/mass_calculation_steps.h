@@ -35,6 +35,19 @@ struct OverflowWatch {
     }
 };
 
+// The three-decimal text of a finite mass of 10^16 or more, read back: its digits scaled by
+// the reading's own steps.
+template <typename Real>
+Real readLargeMass(double mass) {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int power = 0;
+    detail::largeValueDigits(mass, negative, digits, power);
+    const Real magnitude =
+        reading::scaleByPowerOfTen(RealTraits<Real>::fromUnsigned(digits), power);
+    return negative ? -magnitude : magnitude;
+}
+
 template <typename Real>
 void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& out) {
     using T = RealTraits<Real>;
@@ -89,14 +102,14 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    // Rounded to grams by writing three decimals and reading them back; for all but huge
-    // masses the digits of that text are read without the text being written.
+    // Rounded to grams by writing three decimals and reading them back; the digits of that
+    // text are read without the text being written, as the reading takes them: thousandths
+    // below 10^16, and above, the 18-digit form that the text holds whole.
     bool negative = false;
     std::uint64_t digits = 0;
     const bool readWithoutText = detail::threeDecimalDigits(mass, negative, digits);
-    const Real grams =
-        readWithoutText ? reading::shortValueOf<Real>(negative, digits, -3)
-                        : reading::readNumber<Real>(threeDecimalText(mass, separator), separator);
+    const Real grams = readWithoutText ? reading::shortValueOf<Real>(negative, digits, -3)
+                                       : readLargeMass<Real>(mass);
     if (!T::isFinite(grams)) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }

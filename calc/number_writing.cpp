@@ -291,6 +291,17 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     return true;
 }
 
+void detail::largeValueDigits(double value, bool& negative, std::uint64_t& digits, int& power) {
+    const EighteenDigits eighteen = eighteenDigits(std::fabs(value));
+    negative = std::signbit(value);
+    digits = eighteen.digits;
+    power = eighteen.exponent - (kFormDigits - 1);
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++power;
+    }
+}
+
 detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uint64_t thousandths,
                                                          DecimalSeparator separator) {
     ShortNumberText text;

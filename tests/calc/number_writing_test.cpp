@@ -4,6 +4,7 @@
 // against the general text of the double they read back as.
 #include "eighteen_digits.h"
 #include "grams_text.h"
+#include "mass_calculation_steps.h"
 #include "number_text.h"
 #include "real_traits.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -231,6 +233,57 @@ TEST(ThreeDecimalDigits, NearAHalfFollowTheEighteenDigitForm) {
         text.insert(0, text.size() < 8 ? 8 - text.size() : 0, ' ');
         EXPECT_EQ(text, c.text) << c.value;
     }
+}
+
+// Masses of 10^16 and more rounded to grams without their three-decimal text, against that text
+// read back: every exponent up to the largest double, both signs, both forms of the text (fixed
+// below 10^18, scientific above), powers of ten that the reading takes in one step and in
+// several, and the values around each change.
+TEST(LargeMassGrams, AreTheThreeDecimalTextReadBack) {
+    std::vector<double> values = {1e16,
+                                  9999999999999998.0,
+                                  1e17,
+                                  999999999999999872.0,
+                                  1e18,
+                                  1000000000000000128.0,
+                                  1e19,
+                                  1e20,
+                                  123456789012345678e27,
+                                  1e44,
+                                  1e45,
+                                  1e46,
+                                  1e300,
+                                  std::numeric_limits<double>::max()};
+    std::mt19937_64 random(0x6c61726765000000u);
+    for (int i = 0; i < 100'000; ++i) {
+        std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFu) |
+                             (static_cast<std::uint64_t>(1077 + random() % 970) << 52);
+        if (i % 3 == 0) {
+            bits = (bits & 0x800FFFFFFFFFFFFFu) |
+                   (static_cast<std::uint64_t>(1076 + random() % 100) << 52);
+        }
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    const DecimalSeparator separators[] = {DecimalSeparator{},
+                                           *DecimalSeparator::fromCodePoint(U'\u066B')};
+    std::uint64_t mismatches = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (const double value : {values[i], -values[i]}) {
+            if (std::fabs(value) < 1e16) {
+                continue;
+            }
+            const DecimalSeparator separator = separators[i % 2];
+            const std::string text = threeDecimalText(value, separator);
+            const Extended readBack = reading::readNumber<Extended>(text, separator);
+            const Extended direct = steps::readLargeMass<Extended>(value);
+            if (!direct.sameBits(readBack) && ++mismatches <= 5) {
+                ADD_FAILURE() << "«" << text << "»";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
 }
 
 TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
