@@ -18,15 +18,15 @@ namespace korvelin::steps {
 void refusal(OutcomeKind kind, CalcOutcome& outcome);
 void result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome);
 
-// Every input is finite, so an infinity or NaN can only come from an overflow.
+// Every input is finite, so an infinity or NaN can only come from an overflow. Each stage
+// ends in a stored double, and every operation on the way carries an infinity or NaN on (an
+// infinity times a finite non-zero factor stays infinite, minus another it is a NaN, and a
+// NaN stays one; no stage divides by its own result or compares it), so the stored value
+// tells whether any step of its stage overflowed.
 template <typename Real>
 struct OverflowWatch {
     bool overflowed = false;
 
-    KORVELIN_IN_LINE Real operator()(Real value) {
-        overflowed = overflowed || !RealTraits<Real>::isFinite(value);
-        return value;
-    }
     // Narrowed to a double, as each stored intermediate is; beyond its range it is infinite.
     KORVELIN_IN_LINE double stored(Real value) {
         const double narrowed = RealTraits<Real>::toDouble(value);
@@ -52,9 +52,6 @@ template <typename Real>
 void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& out) {
     using T = RealTraits<Real>;
     const Real zero = T::fromUnsigned(0);
-    // Dividing by 4 and multiplying by 1/4 give the same bits, subnormal results included:
-    // both are the exact quotient rounded once. The product is the quicker.
-    const Real quarter = T::fromDouble(0.25);
     // A cubic decimetre holds 10^6 cubic millimetres.
     constexpr std::size_t kCubicMillimetresPerCubicDecimetreExponent = 6;
 
@@ -74,10 +71,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     }
 
     OverflowWatch<Real> watch;
-    const Real outerSquared = watch(outer * outer);
-    const Real innerSquared = watch(inner * inner);
-    const Real annulus = watch(watch(outerSquared - innerSquared) * T::kThreePointOneFour);
-    const double area = watch.stored(annulus * quarter);  // mm2, divided by 4
+    const Real annulus = (outer * outer - inner * inner) * T::kThreePointOneFour;
+    const double area = watch.stored(T::quarterOf(annulus));  // mm2
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -86,7 +81,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (!T::isFinite(length)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const Real lengthTimesArea = watch(length * T::fromDouble(area));
+    const Real lengthTimesArea = length * T::fromDouble(area);
     const double volume = watch.stored(T::dividedBySmallPower(
         lengthTimesArea, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
     if (watch.overflowed) {
