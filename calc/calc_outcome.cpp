@@ -23,7 +23,7 @@ char* put(char* out, const char (&literal)[N]) {
     std::memcpy(out, literal, N - 1);
     return out + N - 1;
 }
-char* put(char* out, std::string_view piece) {
+KORVELIN_IN_LINE char* put(char* out, std::string_view piece) {
     return detail::copyShort(out, piece);
 }
 
