@@ -102,9 +102,9 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     // below 10^16, and above, the 18-digit form that the text holds whole.
     bool negative = false;
     std::uint64_t digits = 0;
-    const bool readWithoutText = detail::threeDecimalDigits(mass, negative, digits);
-    const Real grams = readWithoutText ? reading::shortValueOf<Real>(negative, digits, -3)
-                                       : readLargeMass<Real>(mass);
+    const bool inThousandths = detail::threeDecimalDigits(mass, negative, digits);
+    const Real grams = inThousandths ? reading::shortValueOf<Real>(negative, digits, -3)
+                                     : readLargeMass<Real>(mass);
     if (!T::isFinite(grams)) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -112,7 +112,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
-    if (readWithoutText && digits < detail::kThousandthsWrittenDirectly) {
+    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
         return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
                       out);
     }
