@@ -271,13 +271,13 @@ TEST(TextToNumber, ReadsPlainDecimalsAsTheGeneralStepsDo) {
         }
         const Extended read = reading::readNumber<Extended>(text, separator);
         const Extended expected = general(text, separator);
-        EXPECT_TRUE(read.sameBits(expected) || (!read.isFinite() && !expected.isFinite()))
+        EXPECT_TRUE(sameBits(read, expected) || (!read.isFinite() && !expected.isFinite()))
             << "«" << text << "»";
     }
     for (std::string_view text :
          {".", "5.", ".5", "0", "00.00", "1234567890123456789", "12345678901234567890",
           "1.234567890123456789", "9999999999999999999.", ".9999999999999999999"}) {
-        EXPECT_TRUE(reading::readNumber<Extended>(text, dot).sameBits(general(text, dot)))
+        EXPECT_TRUE(sameBits(reading::readNumber<Extended>(text, dot), general(text, dot)))
             << "«" << text << "»";
     }
 }

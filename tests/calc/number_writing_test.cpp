@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "extended_testing.h"
+
 namespace korvelin {
 namespace {
 
@@ -278,7 +280,7 @@ TEST(LargeMassGrams, AreTheThreeDecimalTextReadBack) {
             const std::string text = threeDecimalText(value, separator);
             const Extended readBack = reading::readNumber<Extended>(text, separator);
             const Extended direct = steps::readLargeMass<Extended>(value);
-            if (!direct.sameBits(readBack) && ++mismatches <= 5) {
+            if (!sameBits(direct, readBack) && ++mismatches <= 5) {
                 ADD_FAILURE() << "«" << text << "»";
             }
         }
