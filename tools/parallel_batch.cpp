@@ -199,15 +199,17 @@ std::size_t readInto(std::streambuf& source, std::string& text, std::size_t room
 }
 
 // Where a chunk of `text` ends: after its last line feed, or after `maxLines` lines if it
-// holds more; 0 when it holds no whole line.
-std::size_t chunkEnd(std::string_view text, std::size_t maxLines) {
+// holds more; 0 when it holds no whole line. No line feed stands before `from`, so that a
+// line growing read by read is searched once.
+std::size_t chunkEnd(std::string_view text, std::size_t maxLines, std::size_t from) {
     std::size_t end = 0;
     for (std::size_t lines = 0; lines < maxLines; ++lines) {
-        const std::size_t feed = text.find('\n', end);
+        const std::size_t feed = text.find('\n', from);
         if (feed == std::string_view::npos) {
             break;
         }
         end = feed + 1;
+        from = end;
     }
     return end;
 }
@@ -251,10 +253,15 @@ class ChunkReader {
         std::string& text = chunk.input;
         for (;;) {
             if (mayCut(text)) {
-                if (const std::size_t end = chunkEnd(text, maxLines_); end != 0) {
+                // Before waiting for the rest of a line, the answers so far go out: when no
+                // whole line is left, the chunk is empty and only asks for the flush.
+                const std::size_t end = chunkEnd(text, maxLines_, searchedWithoutFeed_);
+                searchedWithoutFeed_ = end == 0 ? text.size() : 0;
+                if (end != 0 || (nothingMoreReady_ && unflushed_)) {
                     carried_.assign(text, end);
                     text.resize(end);
                     chunk.flushAfter = nothingMoreReady_;
+                    unflushed_ = !chunk.flushAfter;
                     return End::Cut;
                 }
             }
@@ -284,6 +291,8 @@ class ChunkReader {
     const std::size_t maxLines_;
     std::string carried_;  // the start of the next chunk
     bool nothingMoreReady_ = false;
+    bool unflushed_ = false;               // a chunk has been filled that no flush has followed yet
+    std::size_t searchedWithoutFeed_ = 0;  // bytes of the chunk known to hold no line feed
 };
 
 void answerChunks(ChunkRing& ring, DecimalSeparator separator) {
