@@ -199,14 +199,19 @@ TEST(ThreadedBatch, AReadFailureWritesTheAnswerOfEveryWholeLineBeforeIt) {
     }
 }
 
-// Lines without end, every one ready, as from a fast producer.
+// Lines without end, every one ready, as from a fast producer; the end only comes when a batch
+// that goes on reading has been given far more than it should.
 class EndlessSource : public std::streambuf {
   public:
     explicit EndlessSource(std::string cycle) : cycle_(std::move(cycle)) {}
     std::size_t handedOut() const { return handedOut_; }
+    static constexpr std::size_t farTooMuch = std::size_t{64} << 20;
 
   protected:
     int_type underflow() override {
+        if (handedOut_ >= farTooMuch) {
+            return traits_type::eof();
+        }
         handedOut_ += cycle_.size();
         setg(cycle_.data(), cycle_.data(), cycle_.data() + cycle_.size());
         return traits_type::to_int_type(cycle_[0]);
@@ -265,7 +270,7 @@ TEST(ThreadedBatch, AWriteFailureStopsTheReadingWithEveryAnswerBeforeItWritten) 
                           StreamStatus::WriteFailed);
                 EXPECT_EQ(sink.taken(), answers.substr(0, room));
                 // A bounded number of chunks past the failure, not the endless input.
-                EXPECT_LT(source.handedOut(), room + (std::size_t{64} << 20));
+                EXPECT_LT(source.handedOut(), room + (std::size_t{16} << 20));
             }
         }
     }
