@@ -13,7 +13,7 @@ log="$build/bench.log"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_BUILD_GUI=ON \
     -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target bench_calc bench_measure korvelin-mass \
-    bench_window_startup bench_bare_window >/dev/null
+    bench_hard_batch_input bench_window_startup bench_bare_window >/dev/null
 : >"$log"
 measure="$build/bench/bench_measure"
 
@@ -108,3 +108,7 @@ awk -v calc="$calculate_ns" -v short="$short_ns" -v d1="$digits1_ms" -v d4="$dig
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
 echo "Medians; measured on ${cpu:-an unknown CPU} ($jobs CPUs), Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6)${pin[*]:+, the speed figures pinned with ${pin[*]}}."
+
+# ---- The batch on several processors, each figure beside one thread's ----------------------
+echo
+bash "$root/bench/batch_jobs.sh" "$build"

@@ -334,6 +334,9 @@ class Conversation : public std::streambuf {
 };
 
 TEST(ThreadedBatch, EachAnswerIsFlushedBeforeTheNextLineIsSent) {
+    if (!batchThreadsAvailable()) {
+        GTEST_SKIP() << "no threads in this build: the batch runs on the caller's alone";
+    }
     const std::string pipe = "result\tТруба 57x3 L=1000 мм Масса 19٫966 кг\n";
     const std::string bar = "result\tМасса круга 50 - 15٫406 кг\n";
     for (const unsigned workers : workerCounts) {
@@ -343,7 +346,7 @@ TEST(ThreadedBatch, EachAnswerIsFlushedBeforeTheNextLineIsSent) {
             std::istream in(&conversation);
             std::ostream out(&conversation);
             StreamStatus status = StreamStatus::ReadFailed;
-            std::jthread batch([&] {
+            std::thread batch([&] {
                 status = processStreamOnThreads(in, out, arabic,
                                                 {.workers = workers, .chunkBytes = chunkBytes});
             });
