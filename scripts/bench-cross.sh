@@ -42,7 +42,7 @@ median_seconds() {
     shift
     for _ in 1 2 3 4 5; do
         start="$(date +%s%N)"
-        "$@" --batch --separator . <"$input" >/dev/null
+        "$@" --batch --separator . --jobs 1 <"$input" >/dev/null
         end="$(date +%s%N)"
         times+=("$(((end - start) / 1000))")
     done

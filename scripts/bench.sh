@@ -53,7 +53,7 @@ for lines in 100000 1000000; do
 done
 batch_run() {
     "${pin[@]}" "$measure" --warmup 1 --repeat 5 --input "$data/batch-$1.tsv" \
-        "$build/tools/korvelin-mass" --batch --separator . 2>>"$log"
+        "$build/tools/korvelin-mass" --batch --separator . --jobs 1 2>>"$log"
 }
 read -r batch_s batch_kib _ < <(batch_run 1000000)
 read -r _ batch_small_kib _ < <(batch_run 100000)
