@@ -34,7 +34,7 @@ namespace {
 
 // A chunk's answers are at most 56 bytes a line beyond its echoed text: a chunk of empty
 // lines would otherwise hold 56 times its size in answers.
-constexpr std::size_t kChunkBytesPerLine = 16;
+constexpr std::size_t kChunkBytesPerLine = 32;
 
 struct Chunk {
     std::string input;        // whole lines; only the last line of the input may lack its feed

@@ -14,7 +14,7 @@ namespace korvelin::batch {
 struct ThreadedBatch {
     unsigned workers = 1;  // threads that calculate; reading and writing have one each
     // A chunk ends at the last line feed once it holds this many bytes, and after at most one
-    // line per 16 of them, so that its answers stay small too. A line longer than a chunk
+    // line per 32 of them, so that its answers stay small too. A line longer than a chunk
     // makes its chunk longer. Small values are for tests.
     std::size_t chunkBytes = std::size_t{256} * 1024;
 };
