@@ -236,7 +236,7 @@ class ChunkReader {
             const End end = fill(*chunk);
             chunk->last = end != End::Cut;
             ring_.filled();
-            if (chunk->last) {
+            if (end != End::Cut) {
                 return end == End::Failed;
             }
         }
