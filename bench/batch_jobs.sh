@@ -3,7 +3,8 @@
 # as a ratio to one thread (--jobs 1) in the same run, the runs interleaved, on LINES
 # repeated workshop lines and on LINES hard ones (bench_hard_batch_input: long mantissas,
 # wide exponents, 5 % of masses at 10^18 or more, 8 % shown as zero, 19 % refused). With
-# taskset, a run on N processors is held to the last N of them, reading and writing included.
+# taskset, a run on N processors is held to N of them, reading and writing included: the
+# first N of KORVELIN_BENCH_CPUS (a list such as 2,3,5-6), else the last N of the machine.
 #   bench/batch_jobs.sh BUILD_DIR [LINES]
 set -euo pipefail
 
@@ -24,15 +25,19 @@ repeated="$data/repeated-$lines.tsv"
 hard="$data/hard-$lines.tsv"
 [ -s "$hard" ] || "$build/bench/bench_hard_batch_input" "$lines" >"$hard"
 
-pinned=()
+# The processors to hold the runs to, in the order they are taken.
+cpus=()
+for part in ${KORVELIN_BENCH_CPUS//,/ }; do
+    cpus+=($(seq "${part%-*}" "${part#*-}"))
+done
+[ "${#cpus[@]}" -gt 0 ] || cpus=($(seq $((all - 1)) -1 0))
 taskset_path="$(command -v taskset || true)"
 # The command for N threads on N processors.
 on_processors() {
-    local n="$1" first
-    first=$((all - n))
-    if [ -n "$taskset_path" ] && [ "$n" -lt "$all" ]; then
-        pinned+=("$n")
-        echo "$taskset_path -c $first-$((all - 1)) $mass --batch --separator . --jobs $n"
+    local n="$1" list
+    if [ -n "$taskset_path" ] && [ "$n" -lt "$all" ] && [ "$n" -le "${#cpus[@]}" ]; then
+        list="$(echo "${cpus[@]:0:$n}" | tr ' ' ,)"
+        echo "$taskset_path -c $list $mass --batch --separator . --jobs $n"
     else
         echo "$mass --batch --separator . --jobs $n"
     fi
@@ -62,4 +67,4 @@ done
 echo
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo "Medians of 7 runs of $lines lines each; ${cpu:-an unknown CPU}, $all processors;" \
-    "${taskset_path:+runs on fewer than $all held to as many processors with taskset}."
+    "${taskset_path:+runs on fewer than $all held to as many of ${cpus[*]} with taskset}."
