@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_separator.h"
 #include "mass_calculation.h"
-#include "number_text.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 # window program sets the same desktop file name so that the desktop matches its window to
 # the entry.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/install-modes.cmake)
 
 set(KORVELIN_APP_ID org.korvelin.Korvelin)
 set(KORVELIN_ICON_SIZES 16 32 48 64 128 256)
@@ -22,7 +23,8 @@ if(TARGET korvelin)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
   configure_file(${PROJECT_SOURCE_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml.in
-                 ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml @ONLY)
+                 ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml @ONLY
+                 FILE_PERMISSIONS ${KORVELIN_DATA_PERMISSIONS})
   install(FILES ${PROJECT_BINARY_DIR}/packaging/${KORVELIN_APP_ID}.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

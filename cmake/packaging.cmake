@@ -55,7 +55,8 @@ set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian-layout.cmake)
 set(CPACK_KORVELIN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_KORVELIN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 configure_file(${PROJECT_SOURCE_DIR}/packaging/debian-changelog.in
-               ${PROJECT_BINARY_DIR}/packaging/debian-changelog @ONLY)
+               ${PROJECT_BINARY_DIR}/packaging/debian-changelog @ONLY
+               FILE_PERMISSIONS ${KORVELIN_DATA_PERMISSIONS})
 set(CPACK_KORVELIN_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/debian-changelog)
 
 set(CPACK_SOURCE_GENERATOR TGZ)

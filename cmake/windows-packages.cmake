@@ -1,6 +1,7 @@
 # The Windows build's packages: `cmake --build <dir> --target msi` writes a per-user MSI with
 # Debian's wixl (package wixl), `--target zip` a portable zip. Both hold korvelin-mass.exe and,
 # when the build has it, the window program korvelin.exe.
+include(${CMAKE_CURRENT_LIST_DIR}/install-modes.cmake)
 set(KORVELIN_MSI_ICON ${PROJECT_SOURCE_DIR}/resources/windows/korvelin.ico)
 set(korvelin_package_name korvelin-${PROJECT_VERSION}-windows-x64)
 
@@ -53,18 +54,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(msi DEPENDS ${KORVELIN_MSI})
 
-# The zip: a folder of the package's name holding the programs, the README and the licence.
+# The zip: a folder of the package's name holding what the install rules above put down (the
+# programs, the README and the licence), with the install's modes rather than the sources'.
 set(KORVELIN_ZIP ${PROJECT_BINARY_DIR}/${korvelin_package_name}.zip)
 set(korvelin_zip_stage ${PROJECT_BINARY_DIR}/packaging/zip)
 file(MAKE_DIRECTORY ${korvelin_zip_stage})
 add_custom_command(
   OUTPUT ${KORVELIN_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${korvelin_zip_stage}/${korvelin_package_name}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${korvelin_zip_stage}/${korvelin_package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${korvelin_package_files}
-          ${korvelin_zip_stage}/${korvelin_package_name}
-  COMMAND ${CMAKE_COMMAND} -E copy ${korvelin_licence}
-          ${korvelin_zip_stage}/${korvelin_package_name}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR}
+          --prefix ${korvelin_zip_stage}/${korvelin_package_name}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${KORVELIN_ZIP} --format=zip ${korvelin_package_name}
   WORKING_DIRECTORY ${korvelin_zip_stage}
   DEPENDS ${korvelin_package_files} ${korvelin_licence}

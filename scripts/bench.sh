@@ -6,14 +6,14 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_PERF_BUILD_DIR:-$root/build-perf}"
-jobs="$(nproc 2>/dev/null || echo 2)"
+cpus="$(nproc 2>/dev/null || echo 2)"
 log="$build/bench.log"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_BUILD_GUI=ON \
-    -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$jobs" --target bench_calc bench_measure korvelin-mass \
-    bench_hard_batch_input bench_window_startup bench_bare_window >/dev/null
+logged "$build/build.log" configure_and_build "$build" -DKORVELIN_BUILD_GUI=ON \
+    -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=ON --target bench_calc bench_measure \
+    korvelin-mass bench_hard_batch_input bench_window_startup bench_bare_window
 : >"$log"
 measure="$build/bench/bench_measure"
 
@@ -21,7 +21,7 @@ measure="$build/bench/bench_measure"
 # or KORVELIN_BENCH_CPU), so that other work on the machine moves them less.
 pin=()
 if command -v taskset >/dev/null; then
-    pin=(taskset -c "${KORVELIN_BENCH_CPU:-$((jobs - 1))}")
+    pin=(taskset -c "${KORVELIN_BENCH_CPU:-$((cpus - 1))}")
 fi
 
 # ---- The calculation and the text-to-number rule (Google Benchmark, medians of 10) ----------
@@ -107,7 +107,7 @@ awk -v calc="$calculate_ns" -v short="$short_ns" -v d1="$digits1_ms" -v d4="$dig
 }'
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
-echo "Medians; measured on ${cpu:-an unknown CPU} ($jobs CPUs), Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6)${pin[*]:+, the speed figures pinned with ${pin[*]}}."
+echo "Medians; measured on ${cpu:-an unknown CPU} ($cpus CPUs), Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6)${pin[*]:+, the speed figures pinned with ${pin[*]}}."
 
 # ---- The batch on several processors, each figure beside one thread's ----------------------
 echo

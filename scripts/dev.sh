@@ -12,9 +12,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${KORVELIN_BUILD_DIR:-$root/build}"
+. "$root/scripts/lib.sh"
+build="$main_build"
 suites_dir="${KORVELIN_SUITES_DIR:-$root/scripts/test.d}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -45,26 +45,17 @@ install_missing() {
     fi
 }
 
-configure_and_build() {
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" -j "$jobs"
-}
-
 # Starts the window program. Where it cannot open a window, it says so itself, with an example
-# for korvelin-mass, and ends with status 1; the example is then run from this build.
+# for korvelin-mass, and ends with status 1; the example is then run from this build, with the
+# arguments the build wrote for it.
 start_or_explain() {
-    local said status=0
-    said="$(mktemp)"
-    # Its standard error is shown as it comes and kept.
-    { "$build/ui/korvelin" 2>&1 >&3 3>&- | tee "$said" >&2; } 3>&1 || status=$?
-    local example
-    example="$(sed -n 's/^ *\$ korvelin-mass //p' "$said")"
-    rm -f "$said"
-    [ "$status" -eq 1 ] && [ -n "$example" ] || return "$status"
+    local status=0
+    "$build/ui/korvelin" || status=$?
+    [ "$status" -eq 1 ] || return "$status"
     local arguments
-    read -ra arguments <<<"$example"
-    echo "== korvelin-mass $example"
-    "$build/tools/korvelin-mass" "${arguments[@]}" || return
+    read -ra arguments <"$build/ui/core/no-desktop-example.txt"
+    echo "== korvelin-mass --separator . ${arguments[*]}"
+    "$build/tools/korvelin-mass" --separator . "${arguments[@]}" || return
     return "$status"
 }
 
@@ -112,7 +103,7 @@ run_suites() {
 case "${1:-}" in
     run)
         install_missing run
-        configure_and_build -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
+        configure_and_build "$build" -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=OFF
         start_or_explain
         ;;
     start)
@@ -121,7 +112,8 @@ case "${1:-}" in
     test)
         install_missing run test
         # Warnings fail the build here, so that CI never lands new ones.
-        configure_and_build -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON -DKORVELIN_WERROR=ON
+        configure_and_build "$build" -DKORVELIN_BUILD_TESTS=ON -DKORVELIN_BUILD_BENCH=ON \
+            -DKORVELIN_WERROR=ON
         run_suites
         ;;
     suites)

@@ -6,6 +6,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift || true
@@ -13,21 +14,49 @@ targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
     targets=(text_to_number_fuzzer calculation_fuzzer batch_fuzzer)
 fi
-jobs="$(nproc 2>/dev/null || echo 2)"
+
+# The compiler: KORVELIN_FUZZ_CXX, else the first of clang++ and the versioned clang++-N on
+# PATH, newest first, that links a libFuzzer program: a clang++ installed without its runtime
+# libraries cannot. Prints its path.
+fuzzing_compiler() {
+    local candidates=() probe cxx
+    if [ -n "${KORVELIN_FUZZ_CXX:-}" ]; then
+        candidates=("$KORVELIN_FUZZ_CXX")
+    else
+        mapfile -t candidates < <(compgen -c clang++ | grep -x 'clang++' | sort -u
+            compgen -c clang++- | grep -E '^clang\+\+-[0-9]+$' | sort -u -t- -k2,2nr)
+    fi
+    probe="$(mktemp -d)"
+    printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+        'extern "C" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }' \
+        >"$probe/target.cpp"
+    for cxx in "${candidates[@]}"; do
+        if "$cxx" -fsanitize=fuzzer "$probe/target.cpp" -o "$probe/target" 2>/dev/null; then
+            rm -rf "$probe"
+            command -v "$cxx"
+            return
+        fi
+    done
+    rm -rf "$probe"
+    echo "fuzz: no clang++ here links libFuzzer (-fsanitize=fuzzer): tried ${candidates[*]:-none};" \
+        "install clang or name one in KORVELIN_FUZZ_CXX" >&2
+    return 1
+}
+cxx="$(fuzzing_compiler)"
 
 # Coverage and sanitizers for everything the fuzzers link; only the fuzz targets are built.
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_BENCH=OFF -DKORVELIN_BUILD_FUZZERS=ON >/dev/null
-cmake --build "$build" -j "$jobs" --target "${targets[@]}"
+logged "$build/build.log" configure_and_build "$build" -DCMAKE_CXX_COMPILER="$cxx" \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_BENCH=OFF -DKORVELIN_BUILD_FUZZERS=ON \
+    --target "${targets[@]}"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}"
-if command -v llvm-symbolizer-14 >/dev/null; then
-    export ASAN_SYMBOLIZER_PATH="$(command -v llvm-symbolizer-14)"
+# The symbolizer of the compiler's own LLVM, which reads the debug information it wrote.
+symbolizer="$(dirname "$(readlink -f "$cxx")")/llvm-symbolizer"
+if [ -x "$symbolizer" ]; then
+    export ASAN_SYMBOLIZER_PATH="$symbolizer"
 fi
 
 # The longest input a target is given. The batch target's own concerns (line ends, fields,

@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "batch_stream.h"
+#include "line_kinds.h"
 #include "mass_calculation.h"
 
 namespace korvelin::batch {
@@ -16,23 +17,7 @@ namespace korvelin::batch {
 namespace {
 
 constexpr std::size_t fieldsPerLine = 4;
-constexpr std::string_view badLineKind = "bad-line";
-
-std::string_view kindName(OutcomeKind kind) {
-    switch (kind) {
-        case OutcomeKind::Result:
-            return "result";
-        case OutcomeKind::NegativeOuterDiameter:
-            return "negative-outer-diameter";
-        case OutcomeKind::InnerLargerThanOuter:
-            return "inner-larger-than-outer";
-        case OutcomeKind::ConversionFailure:
-            return "conversion-failure";
-        case OutcomeKind::ArithmeticOverflow:
-            return "overflow";
-    }
-    return "unknown";
-}
+constexpr std::string_view badLineKind = lineKindName(std::nullopt);
 
 std::string_view withoutLineEndCr(std::string_view line) {
     if (line.ends_with('\r')) {
@@ -167,19 +152,12 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     // the separator hold a character to escape (a separator of several bytes holds none), it
     // has none, and the longer line need not be searched.
     if (outcome.isResult() && !anyNeedsEscape(content) && !needsEscape(separator.utf8()[0])) {
-        out += kindName(outcome.kind);
+        out += lineKindName(outcome.kind);
         out += '\t';
         out += outcome.text;
         return;
     }
-    appendOutputLine(out, kindName(outcome.kind), outcome.text);
-}
-
-std::string processLine(std::string_view line, DecimalSeparator separator) {
-    std::string answer;
-    CalcOutcome outcome;
-    appendAnswer(answer, line, separator, outcome);
-    return answer;
+    appendOutputLine(out, lineKindName(outcome.kind), outcome.text);
 }
 
 namespace {

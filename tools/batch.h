@@ -5,19 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "decimal_separator.h"
 #include "mass_calculation.h"
-#include "number_text.h"
 
 namespace korvelin::batch {
 
-// One input line, without its line feed, to one output line, without its line feed:
-// kind, TAB, text with backslash, carriage return and TAB written as \\, \r and \t.
+// One input line, without its line feed, to one output line, without its line feed, appended
+// to `out`: kind, TAB, text with backslash, carriage return and TAB written as \\, \r and \t.
 // A carriage return at the very end of the line belongs to the line ending, not to the last
-// field. A line that does not hold exactly four fields gives a "bad-line" output line.
-std::string processLine(std::string_view line, DecimalSeparator separator);
-
-// processLine appending to `out`, so that a stream of lines reuses one buffer; the outcome is
-// the caller's, so that its text buffer serves line after line.
+// field. A line that does not hold exactly four fields gives a "bad-line" output line. The
+// outcome is the caller's, so that its text buffer serves line after line.
 void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator,
                   CalcOutcome& outcome);
 

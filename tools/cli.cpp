@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "batch.h"
+#include "line_kinds.h"
 #include "parallel_batch.h"
 #include "regional_separator.h"
-#include "utf.h"
+#include "separator_refusal.h"
 #include "version.h"
 
 namespace korvelin::cli {
@@ -25,20 +26,10 @@ std::string quoted(std::string_view text) {
 }
 
 std::variant<DecimalSeparator, std::string> separatorFromArgument(std::string_view text) {
-    if (const auto separator = DecimalSeparator::fromUtf8(text)) {
-        return *separator;
+    if (auto refusal = batch::separatorRefusal(text)) {
+        return std::move(*refusal);
     }
-    if (text.empty()) {
-        return "--separator needs one character, got an empty text";
-    }
-    const std::size_t characters = text::countCharacters(text);
-    if (characters != 1) {
-        return "--separator takes exactly one character, got " + quoted(text) + " (" +
-               std::to_string(characters) + " characters)";
-    }
-    return "--separator " + quoted(text) +
-           " cannot be a decimal separator: digits, \"+\", \"-\", \"e\", \"E\", blanks, "
-           "control characters and invalid UTF-8 are refused";
+    return *DecimalSeparator::fromUtf8(text);
 }
 
 std::variant<unsigned, std::string> jobsFromArgument(std::string_view text) {
@@ -246,16 +237,23 @@ int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSepa
     return exit_code::inputOutput;
 }
 
-int reportUsageError(const UsageError& error, std::ostream& err) {
-    err << programName << ": " << error.message << '\n'
-        << usageText() << "Try '" << programName << " --help' for more information.\n";
-    return exit_code::usage;
-}
-
-}  // namespace
-
-std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments) {
-    return optionsFromScan(scanArguments(arguments));
+// "Batch kinds:" and every kind of answer line, wrapped as wide as the help's other lines.
+std::string batchKindsSentence() {
+    constexpr std::size_t kWidth = 76;
+    std::string sentence = "Batch kinds:";
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < std::size(batch::kLineKinds); ++i) {
+        const bool last = i + 1 == std::size(batch::kLineKinds);
+        const std::string word = std::string(batch::kLineKinds[i].name) + (last ? "." : ",");
+        if (sentence.size() - lineStart + 1 + word.size() > kWidth) {
+            sentence += '\n';
+            lineStart = sentence.size();
+        } else {
+            sentence += ' ';
+        }
+        sentence += word;
+    }
+    return sentence;
 }
 
 std::string usageText() {
@@ -286,9 +284,9 @@ std::string helpText() {
            "  --help         show this help and exit\n"
            "  --version      show the version and exit\n"
            "  --             end of options: every later argument is a value\n"
-           "\n"
-           "Batch kinds: result, negative-outer-diameter, inner-larger-than-outer,\n"
-           "conversion-failure, overflow, bad-line. In the text a backslash is written\n"
+           "\n" +
+           batchKindsSentence() +
+           " In the text a backslash is written\n"
            "\\\\, a carriage return \\r and a TAB \\t.\n"
            "\n"
            "Exit status: 0 result (in batch mode: every line processed, refused or not),\n"
@@ -298,6 +296,18 @@ std::string helpText() {
 
 std::string versionText() {
     return std::string(programName) + " " + std::string(version::full) + "\n";
+}
+
+int reportUsageError(const UsageError& error, std::ostream& err) {
+    err << programName << ": " << error.message << '\n'
+        << usageText() << "Try '" << programName << " --help' for more information.\n";
+    return exit_code::usage;
+}
+
+}  // namespace
+
+std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments) {
+    return optionsFromScan(scanArguments(arguments));
 }
 
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
+#include "decimal_separator.h"
 #include "mass_calculation.h"
-#include "number_text.h"
 
 namespace korvelin::cli {
 
@@ -41,10 +41,6 @@ struct UsageError {
 // --jobs N, --jobs=N, --help, --version and "--", which ends them; any other argument, "-10"
 // included, is a value. --help, then --version, win over everything else, errors included.
 std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments);
-
-std::string usageText();
-std::string helpText();
-std::string versionText();
 
 // The most threads --jobs may ask for.
 inline constexpr unsigned maxJobs = 1024;

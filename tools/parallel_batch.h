@@ -7,7 +7,7 @@
 #include <iosfwd>
 
 #include "batch.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin::batch {
 

@@ -13,6 +13,7 @@
 
 #include "batch_stream.h"
 #include "decimal_separator.h"
+#include "separator_refusal.h"
 
 namespace korvelin::web {
 
@@ -22,7 +23,8 @@ using emscripten::val;
 
 class BatchRun {
   public:
-    // The separator as --separator takes it, one character; the script asks isSeparator first.
+    // The separator as --separator takes it, one character; the script asks separatorRefusal
+    // first.
     explicit BatchRun(const std::string& separator)
         : stream_(DecimalSeparator::fromUtf8(separator).value()) {}
 
@@ -63,8 +65,9 @@ class BatchRun {
     std::size_t lines_ = 0;
 };
 
-bool isSeparator(const std::string& separator) {
-    return DecimalSeparator::fromUtf8(separator).has_value();
+// What the panel says of a separator that cannot serve; empty when it can.
+std::string separatorRefusal(const std::string& separator) {
+    return batch::separatorRefusalOnPage(separator).value_or("");
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ EMSCRIPTEN_BINDINGS(korvelin_batch) {
         .function("feed", &BatchRun::feed)
         .function("finish", &BatchRun::finish)
         .function("lines", &BatchRun::lines);
-    function("isSeparator", &isSeparator);
+    function("separatorRefusal", &separatorRefusal);
 }
 
 }  // namespace korvelin::web

@@ -87,7 +87,7 @@ export class BatchPanel {
           break;
         case "refused":
           this.stop();
-          this.report(`Разделитель «${data.separator}» не подходит: нужен один символ, не цифра, не знак, не «e» и не пробел.`);
+          this.report(data.message);
           break;
         case "done":
           this.stop();

@@ -11,8 +11,9 @@ const core = createKorvelin();
 
 async function run(file, separator) {
   const korvelin = await core;
-  if (!korvelin.isSeparator(separator)) {
-    postMessage({ type: "refused", separator });
+  const refusal = korvelin.separatorRefusal(separator);
+  if (refusal) {
+    postMessage({ type: "refused", message: refusal });
     return;
   }
   const batch = new korvelin.BatchRun(separator);

@@ -1,22 +1,28 @@
 // The program's boxes as modal <dialog>s: the three message boxes, laid out as the core's
 // message box layout says with the lines the core wraps, and the about box built from its form
-// description. Each stands centred by its whole frame where the core places it, and while one
-// is open the main window's view holds back what the handler asked after it (see page.js).
+// description. Each is drawn where the core places it; its keys go to the core, which says what
+// each does, and its closing is reported to the core, which decides what follows.
 import { buildControls, designed, setFont } from "./form.js";
 import { keyPressOf } from "./keys.js";
+import { draggable, moveTo } from "./dragging.js";
+import { textMeasurer } from "./text_width.js";
 
 // Designed heights of a box's frame around its client area.
 const TITLE_BAR = 18;
 const BORDER = 3;
 
-let titleCount = 0;
+// The screen the boxes stand on: the page's viewport.
+export function screenSize() {
+  const root = document.documentElement;
+  return { width: root.clientWidth, height: root.clientHeight };
+}
 
-function titleBar(dialog, caption, close) {
+function titleBar(dialog, caption, captionId, close) {
   const bar = document.createElement("div");
   bar.className = "title-bar";
   const title = document.createElement("span");
   title.className = "caption";
-  title.id = `box-caption-${++titleCount}`;
+  title.id = captionId;
   title.textContent = caption;
   const closer = document.createElement("button");
   closer.type = "button";
@@ -34,16 +40,6 @@ function frame(dialog) {
   dialog.style.borderWidth = designed(BORDER);
 }
 
-function screenSize() {
-  const root = document.documentElement;
-  return { width: root.clientWidth, height: root.clientHeight };
-}
-
-function moveTo(dialog, { x, y }) {
-  dialog.style.left = `${x}px`;
-  dialog.style.top = `${y}px`;
-}
-
 function centre(core, dialog) {
   const screen = screenSize();
   moveTo(
@@ -52,51 +48,19 @@ function centre(core, dialog) {
   );
 }
 
-// Keeps a box the user moved, or one left where it was on a screen that has since shrunk,
-// within reach of its title bar.
-function keepOnScreen(dialog) {
-  const screen = screenSize();
-  const x = Math.min(Math.max(dialog.offsetLeft, 0), Math.max(screen.width - dialog.offsetWidth, 0));
-  const y = Math.min(Math.max(dialog.offsetTop, 0), Math.max(screen.height - dialog.offsetHeight, 0));
-  moveTo(dialog, { x, y });
-}
-
-// The title bar drags the box.
-function draggable(dialog, bar) {
-  bar.addEventListener("pointerdown", (event) => {
-    if (event.button !== 0 || event.target.closest(".title-close")) return;
-    const startX = event.clientX - dialog.offsetLeft;
-    const startY = event.clientY - dialog.offsetTop;
-    bar.setPointerCapture(event.pointerId);
-    const move = (moved) => moveTo(dialog, { x: moved.clientX - startX, y: moved.clientY - startY });
-    const stop = () => {
-      bar.removeEventListener("pointermove", move);
-      bar.removeEventListener("pointerup", stop);
-      bar.removeEventListener("pointercancel", stop);
-    };
-    bar.addEventListener("pointermove", move);
-    bar.addEventListener("pointerup", stop);
-    bar.addEventListener("pointercancel", stop);
-  });
-}
-
-// The width of a text in the box's font, in CSS pixels, as the core's wrapping measures it.
-function textMeasurer(sample) {
-  const context = document.createElement("canvas").getContext("2d");
-  const style = getComputedStyle(sample);
-  context.font = `${style.fontSize} ${style.fontFamily}`;
-  return (text) => Math.ceil(context.measureText(text).width);
-}
-
 export class MessageBoxes {
   constructor(core, layout) {
     this.core = core;
     this.layout = layout;
+    // Numbers the boxes' captions and texts, for the names a screen reader reads them by.
+    this.shown = 0;
   }
 
-  // Opens the box; `closed` runs once it has closed.
-  show(box, closed) {
+  // Opens the box; `report.keyDown(press)` says what a key in it does ("PassOn", "Ignore" or
+  // "Close"), `report.closed()` runs once it has closed.
+  show(box, report) {
     const { layout } = this;
+    const number = ++this.shown;
     const dialog = document.createElement("dialog");
     dialog.className = `box message-box ${box.kind}`;
     dialog.setAttribute("role", "alertdialog");
@@ -120,7 +84,7 @@ export class MessageBoxes {
     }
     const text = document.createElement("div");
     text.className = "box-text";
-    text.id = `box-text-${titleCount + 1}`;
+    text.id = `box-text-${number}`;
     text.style.minHeight = designed(box.icon !== "None" ? layout.iconSize : 0);
     row.append(text);
 
@@ -133,7 +97,7 @@ export class MessageBoxes {
     ok.style.marginTop = designed(layout.buttonGap);
     ok.addEventListener("click", close);
     body.append(row, ok);
-    dialog.append(titleBar(dialog, box.caption, close), body);
+    dialog.append(titleBar(dialog, box.caption, `box-caption-${number}`, close), body);
     dialog.setAttribute("aria-describedby", text.id);
     document.body.append(dialog);
 
@@ -144,18 +108,15 @@ export class MessageBoxes {
       shown.textContent = line;
       text.append(shown);
     }
-    // OK answers Enter and Escape alike; Tab has nowhere else to go.
     dialog.addEventListener("keydown", (event) => {
-      if (event.key === "Escape" || event.key === "Enter") {
-        event.preventDefault();
-        close();
-      } else if (event.key === "Tab" || event.key === "F1") {
-        event.preventDefault();
-      }
+      const action = report.keyDown(keyPressOf(event));
+      if (action === "PassOn") return;
+      event.preventDefault();
+      if (action === "Close") close();
     });
     dialog.addEventListener("close", () => {
       dialog.remove();
-      closed();
+      report.closed();
     });
     dialog.showModal();
     ok.focus();
@@ -166,7 +127,6 @@ export class MessageBoxes {
 export class AboutBox {
   constructor(core, form, picture) {
     this.core = core;
-    this.placement = new core.AboutBoxPlacement();
     const dialog = document.createElement("dialog");
     dialog.className = "box about-box";
     dialog.id = form.name;
@@ -177,16 +137,16 @@ export class AboutBox {
     client.style.height = designed(form.clientHeight);
     client.style.backgroundColor = form.background;
     setFont(client, form.fontHeight);
-    const bar = titleBar(dialog, form.caption, () => this.close());
+    const bar = titleBar(dialog, form.caption, `${form.name}-caption`, () => this.close());
     dialog.append(bar, client);
     this.controls = buildControls(form, client, `${form.name}-`);
     this.controls.get("ProgramIcon").src = picture;
     this.controls.get("OKButton").addEventListener("click", () => this.close());
+    // The box's controls that take the focus, and the one that had it last.
     this.focusable = ["Memo1", "OKButton"];
-    this.lastFocused = this.focusable[0];
+    this.focused = null;
     dialog.addEventListener("focusin", (event) => {
-      const name = this.nameOf(event.target);
-      if (name) this.lastFocused = name;
+      this.focused = this.nameOf(event.target) ?? this.focused;
     });
     dialog.addEventListener("keydown", (event) => this.keyDown(event));
     // The platform's own way of closing a modal dialog (Escape, the back gesture): Cancel.
@@ -194,7 +154,11 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-    dialog.addEventListener("close", () => this.closed?.());
+    dialog.addEventListener("close", () => {
+      const report = this.report;
+      this.report = null;
+      report?.closed(this.closing);
+    });
     draggable(dialog, bar);
     document.body.append(dialog);
     this.dialog = dialog;
@@ -204,47 +168,41 @@ export class AboutBox {
     return this.focusable.find((name) => this.controls.get(name) === element);
   }
 
-  // Shown modally; `closed` runs once it has closed.
-  show(closed) {
-    this.closed = closed;
+  // Opens the box as `showing` says ({place, focus}; no place: centred); `report.keyDown(name,
+  // press)` says what a key on the control named does, `report.closed(closing)` runs once it
+  // has closed, with the control that had the focus and the frame as it stood.
+  show(showing, report) {
+    this.report = report;
     this.dialog.showModal();
-    if (this.placement.centreBeforeShowing()) {
-      centre(this.core, this.dialog);
-    } else {
-      keepOnScreen(this.dialog);
-    }
-    this.controls.get(this.lastFocused).focus();
+    if (showing.place) moveTo(this.dialog, showing.place);
+    else centre(this.core, this.dialog);
+    this.focused = showing.focus;
+    this.controls.get(showing.focus).focus();
   }
 
+  // Measured while the box still stands: a closed dialog has no frame.
   close() {
-    if (this.dialog.open) this.dialog.close();
+    if (!this.dialog.open) return;
+    const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = this.dialog;
+    this.closing = { focused: this.focused, frame: { x, y, width, height } };
+    this.dialog.close();
   }
 
   keyDown(event) {
-    const focused = this.nameOf(document.activeElement) ?? this.lastFocused;
-    const press = keyPressOf(event);
-    switch (this.core.aboutBoxKeyDown(focused, press)) {
+    const response = this.report.keyDown(this.focused, keyPressOf(event));
+    switch (response.action) {
+      case "PassOn":
+        return;
       case "Accept":
       case "Reject":
-        event.preventDefault();
         this.close();
-        return;
-      case "Ignore":
-        event.preventDefault();
-        return;
+        break;
+      case "MoveFocus":
+        this.controls.get(response.focus).focus();
+        break;
       default:
         break;
     }
-    if (press.key === "Tab" && !press.ctrl && !press.alt && !press.altGr) {
-      // Between the memo and OK, wrapping round, as a dialog's Tab goes.
-      event.preventDefault();
-      const at = this.focusable.indexOf(focused);
-      const step = press.shift ? -1 : 1;
-      const next = this.focusable[(at + step + this.focusable.length) % this.focusable.length];
-      this.controls.get(next).focus();
-    } else if (press.key === "F1" || press.key === "Q") {
-      // F1 and Ctrl+Q mean nothing here; neither does the browser's help.
-      if (press.key === "F1" || press.ctrl) event.preventDefault();
-    }
+    event.preventDefault();
   }
 }

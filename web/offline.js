@@ -9,21 +9,21 @@ function versionOf(worker) {
   });
 }
 
-let offered = null;
-
-async function offerUpdate(notice, worker) {
-  if (offered === worker) return;
-  offered = worker;
-  const version = await versionOf(worker);
-  notice.querySelector("#update-version").textContent = version;
-  notice.hidden = false;
-  notice.querySelector("#update-now").addEventListener("click", () => {
-    worker.postMessage({ type: "activate" });
-  });
-}
-
 export async function watchForUpdates(notice) {
   if (!("serviceWorker" in navigator)) return;
+  // The worker the notice offers: the newest one installed, whichever way it was found.
+  let offered = null;
+  const offerUpdate = async (worker) => {
+    if (offered === worker) return;
+    offered = worker;
+    const version = await versionOf(worker);
+    if (offered !== worker) return;
+    notice.querySelector("#update-version").textContent = version;
+    notice.hidden = false;
+  };
+  notice.querySelector("#update-now").addEventListener("click", () => {
+    offered?.postMessage({ type: "activate" });
+  });
   const hadController = navigator.serviceWorker.controller !== null;
   let reloading = false;
   navigator.serviceWorker.addEventListener("controllerchange", () => {
@@ -36,12 +36,12 @@ export async function watchForUpdates(notice) {
   const waitFor = (worker) => {
     worker.addEventListener("statechange", () => {
       if (worker.state === "installed" && navigator.serviceWorker.controller) {
-        offerUpdate(notice, worker);
+        offerUpdate(worker);
       }
     });
   };
   if (registration.waiting && navigator.serviceWorker.controller) {
-    offerUpdate(notice, registration.waiting);
+    offerUpdate(registration.waiting);
   }
   if (registration.installing) waitFor(registration.installing);
   registration.addEventListener("updatefound", () => waitFor(registration.installing));

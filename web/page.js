@@ -4,7 +4,7 @@
 import createKorvelin from "./korvelin.js";
 import { buildControls, designed } from "./form.js";
 import { keyPressOf } from "./keys.js";
-import { AboutBox, MessageBoxes } from "./boxes.js";
+import { AboutBox, MessageBoxes, screenSize } from "./boxes.js";
 import { BatchPanel } from "./batch_panel.js";
 import { watchForUpdates } from "./offline.js";
 
@@ -74,102 +74,73 @@ function orderForReading(form, controls, client, tabOrder) {
   }
 }
 
+// The FormView the core's rules drive. Each box's keys and closing go back to the rules, which
+// hold what follows the box; the view only draws and reports.
 class PageView {
-  constructor(controls, tabOrder, boxes, about, ended) {
+  constructor(controls, tabOrder, boxes, about, rules, ended) {
     this.controls = controls;
     this.names = new Map(tabOrder.map((name) => [controls.get(name), name]));
     this.boxes = boxes;
     this.about = about;
+    // The rules the boxes report to; none once the work has ended.
+    this.rules = rules;
     this.ended = ended;
-    // While a box is open the window's focus is the one it gets back when the box closes, with
-    // the selection it had, as a desktop box gives it back to the window it disabled.
-    this.modal = null;
-    // Whether the core asked for anything since the page last cleared this.
-    this.acted = false;
   }
 
   element(name) {
     return this.controls.get(name);
   }
 
-  act(step) {
-    this.acted = true;
-    step();
-  }
-
-  openModal() {
-    const element = document.activeElement;
-    const saved = { element, name: this.names.get(element) };
-    if (element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement) {
-      saved.selection = [element.selectionStart, element.selectionEnd, element.selectionDirection];
-    }
-    this.modal = saved;
-  }
-
-  closeModal() {
-    const { element, selection } = this.modal;
-    this.modal = null;
-    if (element && this.names.has(element)) {
-      element.focus();
-      if (selection) element.setSelectionRange(...selection);
-    }
-  }
-
   fieldText(name) {
     return this.element(name).value;
   }
   clearField(name) {
-    this.act(() => (this.element(name).value = ""));
+    this.element(name).value = "";
   }
   focusedControl() {
-    if (this.modal) return this.modal.name ?? null;
     return this.names.get(document.activeElement) ?? null;
   }
   setFocus(name) {
-    this.act(() => {
-      if (!this.modal) this.element(name).focus();
-      else if (this.modal.name !== name) {
-        this.modal = { element: this.element(name), name };
-      }
-    });
+    this.element(name).focus();
   }
   selectAll(name) {
-    this.act(() => {
-      const field = this.element(name);
-      // Kept for the box's closing: a selection made in a field without the focus is not
-      // always there still when the field gets the focus back.
-      if (this.modal?.element === field) {
-        this.modal.selection = [0, field.value.length, "forward"];
-      } else {
-        field.select();
-      }
-    });
+    this.element(name).select();
+  }
+  selection(name) {
+    const element = this.element(name);
+    if (!(element instanceof HTMLInputElement || element instanceof HTMLTextAreaElement)) return null;
+    const { selectionStart: start, selectionEnd: end, selectionDirection } = element;
+    return { start, end, backward: selectionDirection === "backward" };
+  }
+  select(name, { start, end, backward }) {
+    this.element(name).setSelectionRange(start, end, backward ? "backward" : "forward");
   }
   appendResultLine(line) {
-    this.act(() => {
-      const list = this.element("Resultat1");
-      list.value = list.value === "" ? line : `${list.value}\n${line}`;
-      list.setSelectionRange(list.value.length, list.value.length);
-      list.scrollTop = list.scrollHeight;
-    });
+    const list = this.element("Resultat1");
+    list.value = list.value === "" ? line : `${list.value}\n${line}`;
+    list.setSelectionRange(list.value.length, list.value.length);
+    list.scrollTop = list.scrollHeight;
   }
   clearResults() {
-    this.act(() => (this.element("Resultat1").value = ""));
+    this.element("Resultat1").value = "";
   }
   showBox(box) {
-    this.act(() => {
-      this.openModal();
-      this.boxes.show(box, () => this.closeModal());
+    this.boxes.show(box, {
+      keyDown: (press) => this.rules()?.boxKeyDown(press) ?? "PassOn",
+      closed: () => this.rules()?.boxClosed(),
     });
   }
-  showAbout() {
-    this.act(() => {
-      this.openModal();
-      this.about.show(() => this.closeModal());
+  showAbout(showing) {
+    this.about.show(showing, {
+      keyDown: (name, press) => this.rules()?.aboutKeyDown(name, press) ?? { action: "PassOn" },
+      closed: (closing) => this.rules()?.aboutClosed(closing),
     });
+  }
+  screen() {
+    return screenSize();
   }
   terminate() {
-    this.act(() => this.ended());
+    this.ended();
   }
 }
 
@@ -201,7 +172,7 @@ async function start() {
   const about = new AboutBox(core, forms.about, "about.png");
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
-  const view = new PageView(controls, tabOrder, boxes, about, () => {
+  const view = new PageView(controls, tabOrder, boxes, about, () => rules, () => {
     // Deleted once the call that ended the work has returned out of the rules.
     const ended = rules;
     queueMicrotask(() => ended.delete());
@@ -214,17 +185,12 @@ async function start() {
   batch.useSeparator(core.decimalSeparator());
 
   // Each call may end the work (Exit), after which there are no rules to ask.
-  const forward = (call) => {
-    if (!rules) return false;
-    view.acted = false;
-    const taken = call(rules);
-    return taken || view.acted;
-  };
+  const forward = (call) => (rules ? call(rules) : false);
 
   form.addEventListener("keydown", (event) => {
     const name = view.names.get(event.target);
     if (name === undefined || event.isComposing) return;
-    // A key that made the window do anything does nothing more: no browser help for F1.
+    // A key the rules took goes no further: no browser help for F1.
     if (forward((r) => r.keyDown(name, keyPressOf(event)))) event.preventDefault();
   });
   for (const name of tabOrder) {

@@ -1,7 +1,7 @@
 // The window core as the page's script sees it: the forms to build the controls from, the main
-// window's rules driving a FormView the page implements, the about box's keys and placement, and
-// the boxes' line wrapping. Controls, keys and outcomes cross as their names, so the script never
-// carries a number that would have to match an enum here.
+// window's rules driving a FormView the page implements and deciding the keys of its boxes, and
+// the boxes' line wrapping and centring. Controls, keys and outcomes cross as their names, so the
+// script never carries a number that would have to match an enum here.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -13,6 +13,7 @@
 
 #include "about_box_rules.h"
 #include "app_title.h"
+#include "box_geometry.h"
 #include "boxes.h"
 #include "controls.h"
 #include "form_description.h"
@@ -86,11 +87,23 @@ constexpr std::array<std::pair<std::string_view, ui::BoxIcon>, 3> kIconNames{{
     {"Stop", ui::BoxIcon::Stop},
 }};
 
-constexpr std::array<std::pair<std::string_view, ui::AboutKeyAction>, 4> kAboutActionNames{{
+constexpr std::array<std::pair<std::string_view, ui::AboutKeyAction>, 5> kAboutActionNames{{
     {"PassOn", ui::AboutKeyAction::PassOn},
     {"Ignore", ui::AboutKeyAction::Ignore},
     {"Accept", ui::AboutKeyAction::Accept},
     {"Reject", ui::AboutKeyAction::Reject},
+    {"MoveFocus", ui::AboutKeyAction::MoveFocus},
+}};
+
+constexpr std::array<std::pair<std::string_view, ui::BoxKeyAction>, 3> kBoxActionNames{{
+    {"PassOn", ui::BoxKeyAction::PassOn},
+    {"Ignore", ui::BoxKeyAction::Ignore},
+    {"Close", ui::BoxKeyAction::Close},
+}};
+
+constexpr std::array<std::pair<std::string_view, ui::AboutControl>, 2> kAboutControlNames{{
+    {"Memo1", ui::AboutControl::Memo1},
+    {"OKButton", ui::AboutControl::OKButton},
 }};
 
 std::optional<ui::Control> controlNamed(std::string_view name) {
@@ -210,6 +223,17 @@ val forms() {
     return object;
 }
 
+val pointObject(const ui::Point& point) {
+    val object = val::object();
+    object.set("x", point.x);
+    object.set("y", point.y);
+    return object;
+}
+
+ui::AboutControl aboutControlNamed(const std::string& name) {
+    return byName(kAboutControlNames, name).value_or(ui::AboutControl::Memo1);
+}
+
 val boxObject(const ui::BoxDescription& box) {
     val object = val::object();
     object.set("kind", text(nameOf(kBoxKindNames, box.kind)));
@@ -238,6 +262,21 @@ class PageView final : public ui::FormView {
     }
     void setFocus(ui::Control control) override { page_.call<void>("setFocus", name(control)); }
     void selectAll(ui::Control field) override { page_.call<void>("selectAll", name(field)); }
+    std::optional<ui::TextSelection> selection(ui::Control control) const override {
+        const val selected = page_.call<val>("selection", name(control));
+        if (selected.isNull()) {
+            return std::nullopt;
+        }
+        return ui::TextSelection{selected["start"].as<int>(), selected["end"].as<int>(),
+                                 selected["backward"].as<bool>()};
+    }
+    void select(ui::Control control, const ui::TextSelection& selection) override {
+        val object = val::object();
+        object.set("start", selection.start);
+        object.set("end", selection.end);
+        object.set("backward", selection.backward);
+        page_.call<void>("select", name(control), object);
+    }
     void appendResultLine(std::string_view line) override {
         page_.call<void>("appendResultLine", text(line));
     }
@@ -245,7 +284,16 @@ class PageView final : public ui::FormView {
     void showBox(const ui::BoxDescription& box) override {
         page_.call<void>("showBox", boxObject(box));
     }
-    void showAbout() override { page_.call<void>("showAbout"); }
+    void showAbout(const ui::AboutShowing& showing) override {
+        val object = val::object();
+        object.set("place", showing.place ? pointObject(*showing.place) : val::null());
+        object.set("focus", text(nameOf(kAboutControlNames, showing.focus)));
+        page_.call<void>("showAbout", object);
+    }
+    ui::Rect screen() const override {
+        const val size = page_.call<val>("screen");
+        return {0, 0, size["width"].as<int>(), size["height"].as<int>()};
+    }
     void terminate() override { page_.call<void>("terminate"); }
 
   private:
@@ -278,6 +326,27 @@ class PageWindow {
         const auto control = controlNamed(focused);
         return control && rules_.keyDown(*control, keyPressOf(key));
     }
+    // A key in the open message box: "PassOn", "Ignore" or "Close".
+    std::string boxKeyDown(const val& key) const {
+        return std::string(nameOf(kBoxActionNames, rules_.boxKeyDown(keyPressOf(key))));
+    }
+    // A key in the about box on the control named `focused`: {action, focus}.
+    val aboutKeyDown(const std::string& focused, const val& key) const {
+        const ui::AboutKeyResponse response =
+            rules_.aboutKeyDown(aboutControlNamed(focused), keyPressOf(key));
+        val object = val::object();
+        object.set("action", text(nameOf(kAboutActionNames, response.action)));
+        object.set("focus", text(nameOf(kAboutControlNames, response.focus)));
+        return object;
+    }
+    void boxClosed() { rules_.boxClosed(); }
+    // {focused: "Memo1", frame: {x, y, width, height}}, the frame as it stood before closing.
+    void aboutClosed(const val& closing) {
+        const val frame = closing["frame"];
+        rules_.aboutClosed({aboutControlNamed(closing["focused"].as<std::string>()),
+                            {frame["x"].as<int>(), frame["y"].as<int>(), frame["width"].as<int>(),
+                             frame["height"].as<int>()}});
+    }
     void settingsChanged() { rules_.settingsChanged(); }
     std::string applicationTitle() const { return title_; }
 
@@ -286,12 +355,6 @@ class PageWindow {
     std::string title_;
     ui::MainWindowRules rules_;
 };
-
-std::string aboutBoxKeyDown(const std::string& focused, const val& key) {
-    const ui::AboutControl control =
-        focused == "OKButton" ? ui::AboutControl::OKButton : ui::AboutControl::Memo1;
-    return std::string(nameOf(kAboutActionNames, ui::aboutBoxKeyDown(control, keyPressOf(key))));
-}
 
 // The lines of a box's text on a screen `screenWidth` wide; `measure` gives a text's width in
 // the box's font, in the same units.
@@ -313,12 +376,8 @@ val decimalSeparator() {
 }
 
 val centredFramePosition(int frameWidth, int frameHeight, int screenWidth, int screenHeight) {
-    const ui::Point at =
-        ui::centredFramePosition(frameWidth, frameHeight, {0, 0, screenWidth, screenHeight});
-    val object = val::object();
-    object.set("x", at.x);
-    object.set("y", at.y);
-    return object;
+    return pointObject(
+        ui::centredFramePosition(frameWidth, frameHeight, {0, 0, screenWidth, screenHeight}));
 }
 
 }  // namespace
@@ -326,7 +385,6 @@ val centredFramePosition(int frameWidth, int frameHeight, int screenWidth, int s
 EMSCRIPTEN_BINDINGS(korvelin_window) {
     using namespace emscripten;
     function("forms", &forms);
-    function("aboutBoxKeyDown", &aboutBoxKeyDown);
     function("messageLines", &messageLines);
     function("centredFramePosition", &centredFramePosition);
     function("decimalSeparator", &decimalSeparator);
@@ -335,11 +393,12 @@ EMSCRIPTEN_BINDINGS(korvelin_window) {
         .function("buttonClicked", &PageWindow::buttonClicked)
         .function("menuItemChosen", &PageWindow::menuItemChosen)
         .function("keyDown", &PageWindow::keyDown)
+        .function("boxKeyDown", &PageWindow::boxKeyDown)
+        .function("aboutKeyDown", &PageWindow::aboutKeyDown)
+        .function("boxClosed", &PageWindow::boxClosed)
+        .function("aboutClosed", &PageWindow::aboutClosed)
         .function("settingsChanged", &PageWindow::settingsChanged)
         .function("applicationTitle", &PageWindow::applicationTitle);
-    class_<ui::AboutBoxPlacement>("AboutBoxPlacement")
-        .constructor<>()
-        .function("centreBeforeShowing", &ui::AboutBoxPlacement::centreBeforeShowing);
 }
 
 }  // namespace korvelin::web

@@ -5,16 +5,9 @@
 set -euo pipefail
 
 root="${1:?project root}"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_ASAN_BUILD_DIR:-$root/build-asan}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 reports="$build/sanitizer-reports"
-
-flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$flags" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DKORVELIN_BUILD_BENCH=OFF >/dev/null
 
 rm -rf "$reports"
 mkdir -p "$reports"
@@ -25,7 +18,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan
 # are theirs.
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0"
 
-cmake --build "$build" -j "$jobs"
+flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+logged "$build/build.log" configure_and_build "$build" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" -DKORVELIN_BUILD_BENCH=OFF
+
 status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" || status=$?
 

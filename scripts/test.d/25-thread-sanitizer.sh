@@ -6,20 +6,20 @@
 set -euo pipefail
 
 root="${1:?project root}"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_TSAN_BUILD_DIR:-$root/build-tsan}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 reports="$build/sanitizer-reports"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_BUILD_GUI=OFF \
-    -DKORVELIN_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 
 rm -rf "$reports"
 mkdir -p "$reports"
 # Set before the build too: test discovery runs the test programs.
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$reports/tsan"
 
-cmake --build "$build" -j "$jobs" --target korvelin-mass tools_unit_test tools_program_test
+logged "$build/build.log" configure_and_build "$build" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DKORVELIN_BUILD_GUI=OFF \
+    -DKORVELIN_BUILD_BENCH=OFF --target korvelin-mass tools_unit_test tools_program_test
+
 status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^tools_' ||
     status=$?

@@ -3,12 +3,12 @@
 # under wine: ctest runs each test program through wine (CMAKE_CROSSCOMPILING_EMULATOR) in a
 # fresh wine prefix inside the build folder, served by one persistent wineserver while the
 # tests without windows run.
-# A Linux korvelin-mass of the same sources is built beside it to compare bytes with.
+# The bytes are compared with the Linux korvelin-mass of the main build (scripts/lib.sh).
 set -euo pipefail
 
 root="${1:?project root}"
+. "$root/scripts/lib.sh"
 build="${KORVELIN_WIN_BUILD_DIR:-$root/build-win}"
-jobs="$(nproc 2>/dev/null || echo 2)"
 
 # No Mono or Gecko prompt in a new prefix (Debian packages neither), no wine chatter, one
 # Linux locale for the whole run so that wine does not switch the user's settings between
@@ -19,25 +19,8 @@ export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 unset DISPLAY
 
-# Configures with the given -D options and builds the targets after --target (all without
-# it) into a folder; the log is shown on failure only.
-build_into() {
-    local dir="$1" options=() targets=()
-    shift
-    while [ "$#" -gt 0 ] && [ "$1" != --target ]; do
-        options+=("$1")
-        shift
-    done
-    [ "$#" -gt 0 ] && shift && targets=(--target "$@")
-    mkdir -p "$dir"
-    { cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELIN_WERROR=ON \
-        -DKORVELIN_BUILD_BENCH=OFF "${options[@]}" &&
-        cmake --build "$dir" -j "$jobs" "${targets[@]}"; } \
-        >"$dir/build.log" 2>&1 || { tail -n 60 "$dir/build.log" >&2; return 1; }
-}
-
 echo "== windows: the Linux korvelin-mass to compare with"
-build_into "$build/host" -DKORVELIN_BUILD_GUI=OFF -DKORVELIN_BUILD_TESTS=OFF
+host_mass="$(native_mass)"
 
 # A server still serving the old prefix (an earlier run, a session by hand) would outlive it.
 if [ -d "$WINEPREFIX" ]; then
@@ -53,10 +36,12 @@ echo "== windows: wine prefix made in $((SECONDS - start)) s"
 
 echo "== windows: MinGW-w64 build, an older version's MSI to upgrade from"
 start=$SECONDS
-toolchain=-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake"
-build_into "$build/older" "$toolchain" -DKORVELIN_VERSION=0.9.0 -DKORVELIN_BUILD_TESTS=OFF \
-    --target msi
-build_into "$build" "$toolchain" -DKORVELIN_HOST_MASS="$build/host/tools/korvelin-mass" \
+windows=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw64.cmake" -DKORVELIN_WERROR=ON
+    -DKORVELIN_BUILD_BENCH=OFF)
+logged "$build/older/build.log" configure_and_build "$build/older" "${windows[@]}" \
+    -DKORVELIN_VERSION=0.9.0 -DKORVELIN_BUILD_TESTS=OFF --target msi
+logged "$build/build.log" configure_and_build "$build" "${windows[@]}" \
+    -DKORVELIN_HOST_MASS="$host_mass" \
     -DKORVELIN_OLDER_MSI="$build/older/korvelin-0.9.0-windows-x64.msi" \
     -DKORVELIN_OLDER_VERSION=0.9.0 --target all msi zip
 echo "== windows: built in $((SECONDS - start)) s"

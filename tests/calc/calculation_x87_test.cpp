@@ -39,12 +39,12 @@ TEST_F(StepsAgainstX87, ConstantsAreTheCompilersNearestValues) {
     using Ours = RealTraits<Extended>;
     using X87 = RealTraits<long double>;
     for (std::size_t i = 0; i < reading::kSmallPowerCount; ++i) {
-        EXPECT_TRUE(Ours::smallPower(i).sameBits(x87::fromHardware(X87::smallPower(i)))) << i;
+        EXPECT_TRUE(sameBits(Ours::smallPower(i), x87::fromHardware(X87::smallPower(i)))) << i;
     }
     for (std::size_t i = 0; i < reading::kLargePowerCount; ++i) {
-        EXPECT_TRUE(Ours::largePower(i).sameBits(x87::fromHardware(X87::largePower(i)))) << i;
+        EXPECT_TRUE(sameBits(Ours::largePower(i), x87::fromHardware(X87::largePower(i)))) << i;
     }
-    EXPECT_TRUE(Ours::kThreePointOneFour.sameBits(x87::fromHardware(X87::kThreePointOneFour)));
+    EXPECT_TRUE(sameBits(Ours::kThreePointOneFour, x87::fromHardware(X87::kThreePointOneFour)));
 }
 
 TEST_F(StepsAgainstX87, TextToNumberGivesTheSameBits) {
@@ -57,7 +57,7 @@ TEST_F(StepsAgainstX87, TextToNumberGivesTheSameBits) {
         const Extended ours = reading::readNumber<Extended>(text, separator);
         const long double reference = reading::readNumber<long double>(text, separator);
         // A refusal is any value that is not finite, on either side.
-        const bool agree = ours.isFinite() ? ours.sameBits(x87::fromHardware(reference))
+        const bool agree = ours.isFinite() ? sameBits(ours, x87::fromHardware(reference))
                                            : !std::isfinite(reference);
         if (!agree && ++mismatches <= 5) {
             ADD_FAILURE() << "«" << text << "»";

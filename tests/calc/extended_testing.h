@@ -22,6 +22,11 @@ inline std::uint16_t signAndExponentOf(Extended x) {
     return static_cast<std::uint16_t>((x.isNegative() ? 0x8000u : 0u) | x.biasedExponent());
 }
 
+// The same bits, as opposed to ==, which says two zeros are equal and a NaN is not.
+inline bool sameBits(Extended a, Extended b) {
+    return signAndExponentOf(a) == signAndExponentOf(b) && a.significand() == b.significand();
+}
+
 // Every 64-bit integer is exact.
 inline Extended extendedOfInteger(std::int64_t value) {
     const std::uint64_t magnitude =

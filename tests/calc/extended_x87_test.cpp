@@ -82,7 +82,7 @@ TEST(AgainstX87Digits, TimesTenPlusIsTheTwoRoundedOperations) {
         const auto digit = static_cast<unsigned>(p.b.significand() >> 60);
         const Extended ours = timesTenPlus(p.a, digit);
         const Extended reference = x87::fromHardware(x87::toHardware(p.a) * 10 + digit);
-        if (!ours.sameBits(reference) && ++mismatches <= 3) {
+        if (!sameBits(ours, reference) && ++mismatches <= 3) {
             ADD_FAILURE() << bitsOf(p.a) << " * 10 + " << digit << " gives " << bitsOf(ours)
                           << ", x87 " << bitsOf(reference);
         }
@@ -109,7 +109,7 @@ TEST_F(AgainstX87, EveryOperationGivesTheSameBits) {
                 const Extended ours = op.ours(p.a, p.b);
                 const Extended reference =
                     x87::fromHardware(op.hardware(x87::toHardware(p.a), x87::toHardware(p.b)));
-                if (!ours.sameBits(reference) && ++mismatches <= 3) {
+                if (!sameBits(ours, reference) && ++mismatches <= 3) {
                     ADD_FAILURE() << c.name << ": " << bitsOf(p.a) << " " << op.name << " "
                                   << bitsOf(p.b) << " gives " << bitsOf(ours) << ", x87 "
                                   << bitsOf(reference);
@@ -120,6 +120,44 @@ TEST_F(AgainstX87, EveryOperationGivesTheSameBits) {
     }
 }
 
+// What one side says of a pair: its comparisons, the first value's negation and its class.
+struct Verdicts {
+    bool equal, less, greater, lessOrEqual, greaterOrEqual, finite, nan;
+    Extended negated;
+};
+
+bool sameVerdicts(const Verdicts& x, const Verdicts& y) {
+    return x.equal == y.equal && x.less == y.less && x.greater == y.greater &&
+           x.lessOrEqual == y.lessOrEqual && x.greaterOrEqual == y.greaterOrEqual &&
+           x.finite == y.finite && x.nan == y.nan && sameBits(x.negated, y.negated);
+}
+
+// Each side is judged in a function of its own. Written as one expression, GCC 12 at -O3
+// threads the jumps of our inlined integer comparisons into the hardware's floating-point
+// ones and settles some pairs without comparing them, as if a <= b were !(a > b), which a NaN
+// breaks: 347,133 false mismatches of 400,000 on the encodings no operation makes.
+[[gnu::noinline]] Verdicts oursOf(Extended a, Extended b) {
+    return {.equal = a == b,
+            .less = (a < b),
+            .greater = (a > b),
+            .lessOrEqual = a <= b,
+            .greaterOrEqual = a >= b,
+            .finite = a.isFinite(),
+            .nan = a.isNaN(),
+            .negated = -a};
+}
+
+[[gnu::noinline]] Verdicts hardwareOf(long double a, long double b) {
+    return {.equal = a == b,
+            .less = (a < b),
+            .greater = (a > b),
+            .lessOrEqual = a <= b,
+            .greaterOrEqual = a >= b,
+            .finite = static_cast<bool>(std::isfinite(a)),
+            .nan = static_cast<bool>(std::isnan(a)),
+            .negated = x87::fromHardware(-a)};
+}
+
 TEST_F(AgainstX87, ComparisonsAndNegationAgree) {
     const std::uint64_t pairs = pairsPerClass();
     for (const NamedClass& c : pairClasses()) {
@@ -127,12 +165,8 @@ TEST_F(AgainstX87, ComparisonsAndNegationAgree) {
         std::uint64_t mismatches = 0;
         for (std::uint64_t i = 0; i < pairs; ++i) {
             const Pair p = c.make(operands);
-            const long double a = x87::toHardware(p.a);
-            const long double b = x87::toHardware(p.b);
-            const bool agree = (p.a == p.b) == (a == b) && (p.a < p.b) == (a < b) &&
-                               (p.a > p.b) == (a > b) && (p.a <= p.b) == (a <= b) &&
-                               (p.a >= p.b) == (a >= b) && (-p.a).sameBits(x87::fromHardware(-a)) &&
-                               p.a.isFinite() == std::isfinite(a) && p.a.isNaN() == std::isnan(a);
+            const bool agree = sameVerdicts(oursOf(p.a, p.b),
+                                            hardwareOf(x87::toHardware(p.a), x87::toHardware(p.b)));
             if (!agree && ++mismatches <= 3) {
                 ADD_FAILURE() << c.name << ": " << bitsOf(p.a) << " against " << bitsOf(p.b);
             }
@@ -204,11 +238,11 @@ TEST_F(AgainstX87, ConversionsFromDoublesAndIntegersAreExact) {
         const auto integer = static_cast<std::int64_t>(bits) >> shift;
         const std::uint64_t unsignedInteger = bits >> shift;
         const bool agree =
-            toExtended(d).sameBits(x87::fromHardware(static_cast<long double>(d))) &&
-            extendedOfInteger(integer).sameBits(
-                x87::fromHardware(static_cast<long double>(integer))) &&
-            Extended::fromUnsigned(unsignedInteger)
-                .sameBits(x87::fromHardware(static_cast<long double>(unsignedInteger)));
+            sameBits(toExtended(d), x87::fromHardware(static_cast<long double>(d))) &&
+            sameBits(extendedOfInteger(integer),
+                     x87::fromHardware(static_cast<long double>(integer))) &&
+            sameBits(Extended::fromUnsigned(unsignedInteger),
+                     x87::fromHardware(static_cast<long double>(unsignedInteger)));
         if (!agree && ++mismatches <= 3) {
             ADD_FAILURE() << "from " << d << " / " << integer << " / " << unsignedInteger;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc_printers.h"
+#include "messages.h"
 
 namespace korvelin {
 namespace {

@@ -153,7 +153,7 @@ TEST(TextToNumber, BoundsTheMantissaByItsDigitCountThenByItsValue) {
             continue;
         }
         ASSERT_TRUE(value.has_value()) << shown;
-        EXPECT_TRUE(value->sameBits(*textToNumber(*c.sameAs, dot))) << shown;
+        EXPECT_TRUE(sameBits(*value, *textToNumber(*c.sameAs, dot))) << shown;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(TextToNumber, CarriesTheTwentiethDigitPastTwoToTheSixtyFourth) {
     for (const auto& c : cases) {
         const auto value = textToNumber(c.text, dot);
         ASSERT_TRUE(value.has_value()) << "«" << c.text << "»";
-        EXPECT_TRUE(value->sameBits(c.value))
+        EXPECT_TRUE(sameBits(*value, c.value))
             << "«" << c.text << "»: " << ::testing::PrintToString(*value);
     }
 }
@@ -196,7 +196,7 @@ TEST(TextToNumber, ScalesByTenAsEachStepSays) {
     for (const auto& c : cases) {
         const auto value = textToNumber(c.text, dot);
         ASSERT_TRUE(value.has_value()) << c.guards;
-        EXPECT_TRUE(value->sameBits(c.value))
+        EXPECT_TRUE(sameBits(*value, c.value))
             << c.guards << ": " << ::testing::PrintToString(*value);
     }
 }

@@ -180,8 +180,11 @@ void fuzzOne(FuzzedDataProvider& data, DecimalSeparator separator) {
         // The line function is the stream's own step: once an input is enough to hold them
         // together, the checks of every line do the rest.
         if (first) {
-            require(*answer == batch::processLine(*line, separator),
-                    "the stream answers a line as the line function does", *answer);
+            std::string alone;
+            CalcOutcome outcome;
+            batch::appendAnswer(alone, *line, separator, outcome);
+            require(*answer == alone, "the stream answers a line as the line function does",
+                    *answer);
             first = false;
         }
         checkAnswer(*line, *answer, separator, buffers);

@@ -10,6 +10,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
 expected_files "$gui" tree | check_file_list "$root"
+(cd "$root" && find . -mindepth 1 -printf '%M %P\n') | check_modes "the install tree"
 
 check_program "$root/usr/bin/korvelin-mass"
 check_first_example "$root/usr/bin/korvelin-mass"

@@ -19,10 +19,7 @@ sort "$work/files" | diff "$work/expected" - >&2 ||
     fail "the package's files differ from the expected list (< expected, > found)"
 awk '$2 != "root/root" { print; bad = 1 } END { exit bad }' "$work/listing" >&2 ||
     fail "files above are not owned by root"
-awk '$1 !~ /^d/ && !(($6 ~ /^\.\/usr\/bin\// && $1 == "-rwxr-xr-x") ||
-                     ($6 !~ /^\.\/usr\/bin\// && $1 == "-rw-r--r--")) { print; bad = 1 }
-     END { exit bad }' "$work/listing" >&2 ||
-    fail "files above have the wrong mode (programs 755, data 644)"
+awk '{ sub(/^\.\//, "", $6); print $1, $6 }' "$work/listing" | check_modes "the package"
 
 field() {
     dpkg-deb -f "$deb" "$1"

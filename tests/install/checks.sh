@@ -3,6 +3,17 @@
 
 readonly APP_ID=org.korvelin.Korvelin
 
+# Lines "MODE PATH" on standard input, MODE as ls writes it and PATH relative to the root
+# (usr/bin/korvelin): programs 755, data 644, folders 755, whatever the modes of the sources
+# and the umask of the build. WHAT names the tree in the failure.
+check_modes() {
+    local what="$1"
+    awk '{ want = $1 ~ /^d/ || $2 ~ /^usr\/bin\// ? "rwxr-xr-x" : "rw-r--r--" }
+         substr($1, 2) != want { print; bad = 1 }
+         END { exit bad }' >&2 ||
+        fail "$what: the files above have the wrong mode (programs 755, data 644, folders 755)"
+}
+
 check_program() {
     local program="$1"
     [ -x "$program" ] || fail "$program is not executable"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window program where no desktop can be opened (no display, one that cannot be reached,
-# Wayland without a compositor) says so in Russian and in English, gives an example for
-# korvelin-mass whose printed line is the one korvelin-mass prints, and ends with status 1; with
-# the offscreen platform it runs. dev.sh's start step says the same and runs the example.
+# Wayland without a compositor) says so in Russian and in English, with nothing of Qt's before
+# it, gives an example for korvelin-mass whose printed line is the one korvelin-mass prints, and
+# ends with status 1; with the offscreen platform it runs. dev.sh's start step says the same and
+# runs the example.
 #   no_desktop_test.sh path/to/korvelin path/to/korvelin-mass path/to/scripts/dev.sh
 set -euo pipefail
 korvelin="$1"
@@ -28,6 +29,10 @@ explanation_problems() {
         [[ "$said" == *"$part"* ]] || echo "no «$part»"
     done
     [[ "$said" != *Reinstalling* ]] || echo "Qt's advice to reinstall is shown"
+    # The explanation alone: none of Qt's lines about the platform that failed come before it.
+    local first
+    first="$(head -n 1 <<<"$said")"
+    [[ "$first" == *"графический рабочий стол"* ]] || echo "«$first» comes before the explanation"
     local example
     example="$(sed -n 's/^    \$ korvelin-mass //p' <<<"$said")"
     [ -n "$example" ] || {
@@ -37,7 +42,8 @@ explanation_problems() {
     local arguments line
     read -ra arguments <<<"$example"
     line="$(env -i "$korvelin_mass" "${arguments[@]}")" || echo "the example fails: $example"
-    grep -qxF "    $line" <<<"$said" || echo "the example's line is not «$line»"
+    [ "$(tail -n 1 <<<"$said")" = "    $line" ] ||
+        echo "the explanation does not end with the example's line «$line»"
 }
 
 check_no_desktop() {
@@ -61,7 +67,15 @@ said="$("${bare[@]}" QT_QPA_PLATFORM=offscreen timeout 5 "$korvelin" 2>&1)" || s
 [ "$status" -eq 124 ] && [[ "$said" != *"graphical desktop"* ]] ||
     report "offscreen" "exit status $status, expected 124 (still running when stopped)" "said: $said"
 
-# dev.sh's start step on the build the program is in: the explanation, then the example run.
+# Where Qt ends the program on its first warning (QT_FATAL_WARNINGS), that warning, about the
+# display, is not held back: it is what the program says.
+status=0
+said="$("${bare[@]}" QT_FATAL_WARNINGS=1 "$korvelin" 2>&1 >/dev/null)" || status=$?
+[[ "$said" == qt.qpa* ]] && [ "$status" -ne 0 ] ||
+    report "QT_FATAL_WARNINGS" "exit status $status, expected Qt's warning and a failure" "said: $said"
+
+# dev.sh's start step on the build the program is in: the explanation, then the example it
+# shows run with "." for the separator, which is the bare environment's.
 status=0
 "${bare[@]}" KORVELIN_BUILD_DIR="$(dirname "$(dirname "$korvelin")")" bash "$dev_sh" start \
     >"$work/out" 2>"$work/err" || status=$?
@@ -69,7 +83,8 @@ mapfile -t problems < <(explanation_problems "$(cat "$work/err")")
 [ "$status" -eq 1 ] || problems+=("exit status $status, expected 1")
 example="$(sed -n 's/^    \$ korvelin-mass //p' "$work/err")"
 read -ra arguments <<<"$example"
-expected_out="$(printf '== korvelin-mass %s\n%s' "$example" "$("$korvelin_mass" "${arguments[@]}")")"
+expected_out="$(printf '== korvelin-mass --separator . %s\n%s' "$example" \
+    "$("$korvelin_mass" --separator . "${arguments[@]}")")"
 [ "$(cat "$work/out")" = "$expected_out" ] || problems+=("printed «$(cat "$work/out")»")
 [ "${#problems[@]}" -eq 0 ] || report "dev.sh start" "${problems[@]}" "said: $(cat "$work/err")"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "batch.h"
+#include "line_answer.h"
 
 namespace korvelin::batch {
 namespace {
@@ -39,7 +40,7 @@ std::string lineByLine(std::string_view input, DecimalSeparator separator) {
     std::string answers;
     while (!input.empty()) {
         const std::size_t end = std::min(input.find('\n'), input.size());
-        answers += processLine(input.substr(0, end), separator) + "\n";
+        answers += answerTo(input.substr(0, end), separator) + "\n";
         input.remove_prefix(std::min(end + 1, input.size()));
     }
     return answers;

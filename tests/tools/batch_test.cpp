@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <streambuf>
 
+#include "line_answer.h"
+
 namespace korvelin::batch {
 namespace {
 
@@ -22,7 +24,7 @@ const std::string conversionFailure = "conversion-failure\tОшибка в да�
 void expectAnswers(const std::vector<LineCase>& cases) {
     for (const LineCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.line.substr(0, 40)));
-        EXPECT_EQ(processLine(c.line, DecimalSeparator{}), c.answer);
+        EXPECT_EQ(answerTo(c.line, DecimalSeparator{}), c.answer);
     }
 }
 
@@ -67,14 +69,14 @@ TEST(BatchLine, BadLineSaysHowManyFieldsItFound) {
 TEST(BatchLine, SeparatorOfAnyCharacterIsEscapedWhenItMustBe) {
     const auto backslash = DecimalSeparator::fromUtf8("\\");
     ASSERT_TRUE(backslash);
-    EXPECT_EQ(processLine("57\t3\t1000\t7\\85", *backslash),
+    EXPECT_EQ(answerTo("57\t3\t1000\t7\\85", *backslash),
               "result\tТруба 57x3 L=1000 мм Масса 19\\\\966 кг");
 
     const auto arabic = DecimalSeparator::fromUtf8("٫");
     ASSERT_TRUE(arabic);
-    EXPECT_EQ(processLine("57\t3\t1000\t7٫85", *arabic),
+    EXPECT_EQ(answerTo("57\t3\t1000\t7٫85", *arabic),
               "result\tТруба 57x3 L=1000 мм Масса 19٫966 кг");
-    EXPECT_EQ(processLine("57\t3\t1000\t7.85", *arabic), conversionFailure);
+    EXPECT_EQ(answerTo("57\t3\t1000\t7.85", *arabic), conversionFailure);
 }
 
 std::string streamed(const std::string& input) {

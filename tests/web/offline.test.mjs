@@ -81,7 +81,16 @@ test("every file of the folder is kept, and a reload without the server still wo
   }
 });
 
-test("a newer version served is offered, and taken when asked", async () => {
+// Serves sw.js as the given version, newer by its date too: within the same second the server
+// would call it unchanged (304).
+function serveVersion(folder, version, minutesLater) {
+  const sw = path.join(folder, "sw.js");
+  writeFileSync(sw, readFileSync(sw, "utf8").replace(/const VERSION = "[^"]*"/, `const VERSION = "${version}"`));
+  const later = new Date(Date.now() + minutesLater * 60000);
+  utimesSync(sw, later, later);
+}
+
+test("a newer version served is offered, then a newer one still, and the last is taken when asked", async () => {
   const folder = path.join(work, "site");
   cpSync(site, folder, { recursive: true });
   const server = await serve(folder);
@@ -89,21 +98,22 @@ test("a newer version served is offered, and taken when asked", async () => {
   try {
     await keptAndControlled(page);
     assert.equal(await page.$eval("#update", (notice) => notice.hidden), true);
-    const sw = path.join(folder, "sw.js");
-    writeFileSync(sw, readFileSync(sw, "utf8").replace(/const VERSION = "[^"]*"/, 'const VERSION = "9.9.9"'));
-    // Newer by its date too: within the same second the server would call it unchanged (304).
-    const later = new Date(Date.now() + 60000);
-    utimesSync(sw, later, later);
+    serveVersion(folder, "9.9.9", 1);
     await page.reload();
     await page.waitForSelector("#update:not([hidden])");
     assert.equal(await page.$eval("#update-version", (version) => version.textContent), "9.9.9");
     assert.equal(await controllingVersion(page), "1.0.0", "the newer version took over unasked");
+    // A second offer while the first waits: the notice names the newest, and takes it.
+    serveVersion(folder, "9.9.10", 2);
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+    await page.waitForFunction(() => document.getElementById("update-version").textContent === "9.9.10");
+    assert.equal(await controllingVersion(page), "1.0.0", "the newest version took over unasked");
     const reloaded = page.waitForNavigation();
     await page.click("#update-now");
     await reloaded;
     await page.waitForSelector("html[data-ready]");
-    assert.equal(await controllingVersion(page), "9.9.9");
-    await page.waitForFunction(async () => (await caches.keys()).join() === "korvelin-9.9.9");
+    assert.equal(await controllingVersion(page), "9.9.10");
+    await page.waitForFunction(async () => (await caches.keys()).join() === "korvelin-9.9.10");
     assert.equal(await page.$eval("#update", (notice) => notice.hidden), true);
     await page.check();
   } finally {

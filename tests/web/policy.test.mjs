@@ -1,5 +1,5 @@
 // The page's Content-Security-Policy: the one policy of web/content-security-policy.txt, sent
-// whole by the server of `scripts/dev.sh web`, given in the README, and carried by the page
+// whole by the server of `scripts/dev.sh web`, given in docs/web.md, and carried by the page
 // itself (less frame-ancestors, which a <meta> element cannot carry); the page works under it
 // (every other test checks that nothing breached it) and it is in force.
 import assert from "node:assert/strict";
@@ -33,9 +33,9 @@ test("no unsafe-eval and no inline script; WebAssembly and same-origin workers o
   });
 });
 
-test("the README gives the policy exactly", () => {
-  const readme = readFileSync(path.join(root, "README.md"), "utf8");
-  assert.ok(readme.includes(`Content-Security-Policy: ${policy}`), "the README's policy differs");
+test("the manual gives the policy exactly", () => {
+  const manual = readFileSync(path.join(root, "docs/web.md"), "utf8");
+  assert.ok(manual.includes(`Content-Security-Policy: ${policy}`), "the manual's policy differs");
 });
 
 const served = [

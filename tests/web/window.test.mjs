@@ -323,6 +323,30 @@ describe("keys", () => {
       assert.deepEqual(await page.evaluate(() => keysLeft), ["5 false", "F1 true", "Escape true", "Control false", "q true"]);
     }));
 
+  // AltGr counts as Alt, whether the browser reports it alone (Linux) or as Ctrl and Alt held
+  // with it (Windows): Enter with it on Sbros only leads back, as Alt+Enter does, and resets
+  // nothing.
+  test("AltGr+Enter on Sbros only leads back to Dnar", () =>
+    withPage({}, async (page) => {
+      await fill(page, ["57", "3", "1000", "7.85"]);
+      await click(page, "Raschet");
+      for (const held of [{ modifierAltGraph: true }, { modifierAltGraph: true, ctrlKey: true, altKey: true }]) {
+        await page.focus("#Sbros");
+        const taken = await page.$eval(
+          "#Sbros",
+          (button, held) =>
+            !button.dispatchEvent(
+              new KeyboardEvent("keydown", { key: "Enter", code: "Enter", bubbles: true, cancelable: true, ...held }),
+            ),
+          held,
+        );
+        assert.equal(taken, true, `AltGr+Enter with ${Object.keys(held)} was not taken`);
+        assert.equal(await focused(page), "Dnar");
+        assert.deepEqual(await values(page), ["57", "3", "1000", "7.85"]);
+        assert.equal(await results(page), pipe);
+      }
+    }));
+
   test("Ctrl+Shift+Q and Ctrl+Alt+Q do nothing", () =>
     withPage({}, async (page) => {
       await chord(page, ["Control", "Shift"], "KeyQ");
@@ -360,6 +384,47 @@ describe("the about box", () => {
       await waitForFocus(page, "Dnar");
       await page.keyboard.type("321");
       assert.equal(await value(page, "Dnar"), "321");
+    }));
+
+  test("Shift+Tab goes round it the other way and never leaves it", () =>
+    withPage({}, async (page) => {
+      await page.keyboard.press("F1");
+      await waitForBox(page);
+      const seen = [];
+      for (let i = 0; i < 3; i++) {
+        await chord(page, ["Shift"], "Tab");
+        seen.push(await focused(page));
+      }
+      assert.deepEqual(seen, ["dialog:OProgr1-OKButton", "dialog:OProgr1-Memo1", "dialog:OProgr1-OKButton"]);
+      await page.keyboard.press("Enter");
+      await waitForNoBox(page);
+    }));
+
+  test("dragged partly off the screen and reopened on a smaller one, it stands within reach", () =>
+    withPage({}, async (page) => {
+      await page.keyboard.press("F1");
+      await waitForBox(page);
+      const frame = () => page.$eval("dialog[open]", (box) => box.getBoundingClientRect().toJSON());
+      const bar = await (await page.$("dialog[open] .title-bar")).boundingBox();
+      await page.mouse.move(bar.x + 40, bar.y + 5);
+      await page.mouse.down();
+      await page.mouse.move(desktop.width - 60, desktop.height - 40, { steps: 4 });
+      await page.mouse.up();
+      const dragged = await frame();
+      assert.ok(dragged.right > desktop.width && dragged.bottom > desktop.height, "the title bar did not drag the box");
+      await page.keyboard.press("Escape");
+      await waitForNoBox(page);
+      const smaller = { width: 640, height: 480 };
+      await page.setViewport(smaller);
+      await page.keyboard.press("F1");
+      await waitForBox(page);
+      const reopened = await frame();
+      const screen = await page.evaluate(() => [document.documentElement.clientWidth, document.documentElement.clientHeight]);
+      assert.deepEqual(
+        [reopened.right, reopened.bottom],
+        screen,
+        `the box spans ${reopened.left}..${reopened.right} x ${reopened.top}..${reopened.bottom}`,
+      );
     }));
 
   test("the menu item and Shift+F1 reopen it on OK where it was left; Escape closes it", () =>

@@ -1,27 +1,82 @@
 #include "about_box_rules.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "form_description.h"
 #include "version.h"
 
 namespace korvelin::ui {
 
-AboutKeyAction aboutBoxKeyDown(AboutControl focused, const KeyPress& key) {
-    if (key.key == Key::Escape) {
-        return AboutKeyAction::Reject;
+namespace {
+
+constexpr int indexOf(AboutControl control) {
+    return control == AboutControl::Memo1 ? about_control::Memo1 : about_control::OKButton;
+}
+
+// A control's place in the box's tab order: that of the control on the box holding it (a
+// panel's controls come in the panel's place), then its own within the panel.
+constexpr std::pair<int, int> tabPlace(AboutControl control) {
+    const ControlDescription& own = kAboutControls[static_cast<std::size_t>(indexOf(control))];
+    if (own.parent == kNoParent) {
+        return {own.tabOrder, own.tabOrder};
     }
-    if (key.key != Key::Enter) {
-        return AboutKeyAction::PassOn;
+    return {kAboutControls[static_cast<std::size_t>(own.parent)].tabOrder, own.tabOrder};
+}
+
+constexpr std::array<AboutControl, 2> tabRing() {
+    std::array<AboutControl, 2> ring{AboutControl::Memo1, AboutControl::OKButton};
+    std::sort(ring.begin(), ring.end(),
+              [](AboutControl a, AboutControl b) { return tabPlace(a) < tabPlace(b); });
+    return ring;
+}
+
+constexpr std::array<AboutControl, 2> kTabRing = tabRing();
+
+AboutControl alongTabRing(AboutControl from, int steps) {
+    const auto count = static_cast<long>(kTabRing.size());
+    const auto at = std::find(kTabRing.begin(), kTabRing.end(), from) - kTabRing.begin();
+    return kTabRing[static_cast<std::size_t>(((at + steps) % count + count) % count)];
+}
+
+}  // namespace
+
+const std::array<AboutControl, 2>& aboutTabOrder() {
+    return kTabRing;
+}
+
+AboutKeyResponse aboutBoxKeyDown(AboutControl focused, const KeyPress& key) {
+    const Modifiers& held = key.modifiers;
+    switch (key.key) {
+        case Key::Escape:
+            return {AboutKeyAction::Reject};
+        case Key::Enter:
+            return {focused == AboutControl::OKButton && hasNoModifier(held)
+                        ? AboutKeyAction::Accept
+                        : AboutKeyAction::Ignore};
+        case Key::Tab:
+            if (held.ctrl || isAltHeld(held)) {
+                return {AboutKeyAction::PassOn};
+            }
+            return {AboutKeyAction::MoveFocus, alongTabRing(focused, held.shift ? -1 : 1)};
+        case Key::F1:
+            return {AboutKeyAction::Ignore};
+        case Key::Q:
+            return {held.ctrl ? AboutKeyAction::Ignore : AboutKeyAction::PassOn};
+        default:
+            return {AboutKeyAction::PassOn};
     }
-    const bool meantForOK = focused == AboutControl::OKButton && hasNoModifier(key.modifiers);
-    return meantForOK ? AboutKeyAction::Accept : AboutKeyAction::Ignore;
 }
 
 std::string_view aboutBoxVersionText() {
     return version::aboutBox;
 }
 
-Point centredFramePosition(int frameWidth, int frameHeight, const Rect& screen) {
-    return {screen.x + (screen.width - frameWidth) / 2,
-            screen.y + (screen.height - frameHeight) / 2};
+AboutShowing AboutBoxMemory::nextShowing(const Rect& screen) const {
+    if (!last_) {
+        return {std::nullopt, kTabRing.front()};
+    }
+    return {keptOnScreen(last_->frame, screen), last_->focused};
 }
 
 }  // namespace korvelin::ui

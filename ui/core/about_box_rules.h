@@ -1,8 +1,12 @@
-// What the about box decides: its keys, its version text and where it stands.
+// What the about box decides: its keys, the ring its Tab goes round, its version text, and where
+// and with which control it opens.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string_view>
 
+#include "box_geometry.h"
 #include "keys.h"
 
 namespace korvelin::ui {
@@ -10,50 +14,56 @@ namespace korvelin::ui {
 // The about box's two focusable controls.
 enum class AboutControl { Memo1, OKButton };
 
+// The about box's focusable controls in the order of its form's tab order: its Tab ring.
+const std::array<AboutControl, 2>& aboutTabOrder();
+
 enum class AboutKeyAction {
-    PassOn,  // the control's own handling goes on
-    Ignore,  // taken, and nothing happens
-    Accept,  // closes the box with result OK
-    Reject,  // closes the box with result Cancel
+    PassOn,     // the control's own handling goes on
+    Ignore,     // taken, and nothing happens
+    Accept,     // closes the box with result OK
+    Reject,     // closes the box with result Cancel
+    MoveFocus,  // taken: the focus goes to AboutKeyResponse::focus
+};
+
+struct AboutKeyResponse {
+    AboutKeyAction action = AboutKeyAction::PassOn;
+    AboutControl focus = AboutControl::Memo1;  // where MoveFocus sends the focus
+    friend bool operator==(const AboutKeyResponse&, const AboutKeyResponse&) = default;
 };
 
 // Escape closes the box with Cancel whatever the modifiers and wherever the focus is; only a
 // plain Enter on OK closes it with OK: Enter in the memo, or with Shift, Ctrl or Alt, does
-// nothing. F1 and Ctrl+Q mean nothing here.
-AboutKeyAction aboutBoxKeyDown(AboutControl focused, const KeyPress& key);
+// nothing. Tab and Shift+Tab go round the tab order; F1 and Ctrl+Q mean nothing here.
+AboutKeyResponse aboutBoxKeyDown(AboutControl focused, const KeyPress& key);
 
-// «V» and the major and minor numbers of the project version: «V 1.0» for 1.0.0.
+// «V» and the major and minor numbers of the project version.
 std::string_view aboutBoxVersionText();
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
+// How the box opens: where its frame stands (none: centred on the screen, by the frame the view
+// measures) and which control has the focus.
+struct AboutShowing {
+    std::optional<Point> place;
+    AboutControl focus = AboutControl::Memo1;
+    friend bool operator==(const AboutShowing&, const AboutShowing&) = default;
 };
 
-struct Rect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+// How the box was when it closed: the control with the focus and the frame's place and size.
+struct AboutClosing {
+    AboutControl focused = AboutControl::Memo1;
+    Rect frame;
 };
 
-// Where a window's whole frame (title bar and borders included) stands centred on the screen.
-Point centredFramePosition(int frameWidth, int frameHeight, const Rect& screen);
-
-// The about box is centred at its first showing only; afterwards it reopens where it was when
-// last closed, moved by the user or not.
-class AboutBoxPlacement {
+// The same box serves every showing: the first one is centred, with the focus on the first
+// control of its tab order; each later one opens where the box was last closed, moved by the
+// user or not, with the control that had the focus then. A box left where a screen that has
+// since shrunk no longer shows it whole is brought back within reach.
+class AboutBoxMemory {
   public:
-    // True once, before the first showing.
-    bool centreBeforeShowing() {
-        const bool first = !shown_;
-        shown_ = true;
-        return first;
-    }
+    AboutShowing nextShowing(const Rect& screen) const;
+    void closed(const AboutClosing& closing) { last_ = closing; }
 
   private:
-    bool shown_ = false;
+    std::optional<AboutClosing> last_;
 };
 
 }  // namespace korvelin::ui

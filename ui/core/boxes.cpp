@@ -41,6 +41,19 @@ BoxDescription messageBox(BoxKind kind, std::string_view message,
     return {};
 }
 
+BoxKeyAction messageBoxKeyDown(const KeyPress& key) {
+    switch (key.key) {
+        case Key::Enter:
+        case Key::Escape:
+            return BoxKeyAction::Close;
+        case Key::Tab:
+        case Key::F1:
+            return BoxKeyAction::Ignore;
+        default:
+            return BoxKeyAction::PassOn;
+    }
+}
+
 BoxDescription escapedErrorBox(const std::exception_ptr& error, std::string_view applicationTitle) {
     return messageBox(BoxKind::DefaultError, escapedErrorMessage(error), applicationTitle);
 }

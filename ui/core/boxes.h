@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "keys.h"
+
 namespace korvelin::ui {
 
 enum class BoxKind {
@@ -15,9 +17,9 @@ enum class BoxKind {
 
 enum class BoxIcon { None, Error, Stop };
 
-// One box as a view shows it: modal, one "OK" button, centred by its whole frame. Not named
-// MessageBox: <windows.h> makes that a macro, which would give the type another name in the
-// Win32 view than in the core.
+// One box as a view shows it: over the main window, which takes no input while it is open; one
+// "OK" button, centred by its whole frame. Not named MessageBox: <windows.h> makes that a macro,
+// which would give the type another name in the Win32 view than in the core.
 struct BoxDescription {
     BoxKind kind = BoxKind::Plain;
     std::string caption;
@@ -34,6 +36,16 @@ inline constexpr std::string_view kOkCaption = "OK";
 // The default error box's text has a period added unless the message already ends in one.
 BoxDescription messageBox(BoxKind kind, std::string_view message,
                           std::string_view applicationTitle);
+
+enum class BoxKeyAction {
+    PassOn,  // the button's own handling goes on (Space presses OK)
+    Ignore,  // taken, and nothing happens
+    Close,   // closes the box, as OK does
+};
+
+// A key pressed in an open message box: OK answers Enter and Escape alike, whatever the
+// modifiers; Tab has nowhere else to go, and F1 means nothing.
+BoxKeyAction messageBoxKeyDown(const KeyPress& key);
 
 // The default error box for an error that escaped a handler: what() of a standard exception, a
 // fixed text for anything else.

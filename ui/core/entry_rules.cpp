@@ -1,5 +1,7 @@
 #include "entry_rules.h"
 
+#include "field_check.h"
+
 namespace korvelin::ui {
 
 namespace {
@@ -36,12 +38,13 @@ Response enterInField(Control field, std::string_view text, DecimalSeparator sep
     if (!whenNegative) {
         return {.focus = enterChainTarget(field)};
     }
-    const auto value = textToNumber(text, separator);
-    if (!value) {
-        return boxOnly(BoxKind::Error, refusalMessage(OutcomeKind::ConversionFailure));
-    }
-    if (*value < Extended{}) {
-        return boxOnly(BoxKind::Plain, *whenNegative, field);
+    switch (checkFieldValue(text, separator)) {
+        case FieldValue::NotANumber:
+            return boxOnly(BoxKind::Error, refusalMessage(OutcomeKind::ConversionFailure));
+        case FieldValue::BelowZero:
+            return boxOnly(BoxKind::Plain, *whenNegative, field);
+        case FieldValue::NotBelowZero:
+            break;
     }
     return {.focus = enterChainTarget(field)};
 }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "boxes.h"
+#include "calc_outcome.h"
 #include "controls.h"
-#include "mass_calculation.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin::ui {
 

@@ -25,10 +25,13 @@ void MainWindowRules::runGuarded(Handler&& handler) {
 }
 
 void MainWindowRules::reportEscapedError(const std::exception_ptr& error) {
-    view_.showBox(escapedErrorBox(error, title_));
+    requestBox({escapedErrorBox(error, title_), std::nullopt});
 }
 
 void MainWindowRules::buttonClicked(Control button) {
+    if (open_ != OpenBox::None) {
+        return;
+    }
     switch (button) {
         case Control::Raschet:
             runGuarded([this] { RaschetClick(); });
@@ -45,6 +48,9 @@ void MainWindowRules::buttonClicked(Control button) {
 }
 
 void MainWindowRules::menuItemChosen(MenuItem item) {
+    if (open_ != OpenBox::None) {
+        return;
+    }
     switch (item) {
         case MenuItem::Oprog1:
             runGuarded([this] { Oprog1Click(); });
@@ -62,14 +68,97 @@ void MainWindowRules::settingsChanged() {
 // Three stages, each only if the one before did not take the key: the dialog keys, the
 // window-wide FormKeyDown, the focused control's own handler.
 bool MainWindowRules::keyDown(Control focused, const KeyPress& key) {
-    if (dialogKey(focused, key)) {
+    if (open_ != OpenBox::None || dialogKey(focused, key)) {
         return true;
     }
-    runGuarded([&] { FormKeyDown(key); });
+    bool acted = false;
+    runGuarded([&] { acted = FormKeyDown(key); });
     runGuarded([&] { controlKeyDown(focused, key); });
     // Enter is never typed into a control and Escape means nothing in this window: there is no
     // default and no cancel button.
-    return key.key == Key::Enter || key.key == Key::Escape;
+    return acted || key.key == Key::Enter || key.key == Key::Escape;
+}
+
+BoxKeyAction MainWindowRules::boxKeyDown(const KeyPress& key) const {
+    return open_ == OpenBox::Message ? messageBoxKeyDown(key) : BoxKeyAction::PassOn;
+}
+
+AboutKeyResponse MainWindowRules::aboutKeyDown(AboutControl focused, const KeyPress& key) const {
+    return open_ == OpenBox::About ? aboutBoxKeyDown(focused, key) : AboutKeyResponse{};
+}
+
+void MainWindowRules::boxClosed() {
+    if (open_ == OpenBox::Message) {
+        closed();
+    }
+}
+
+void MainWindowRules::aboutClosed(const AboutClosing& closing) {
+    if (open_ == OpenBox::About) {
+        about_.closed(closing);
+        closed();
+    }
+}
+
+// The control that had the focus gets it back, its selection as it was; a handler's focus move
+// then goes on as it would have without the box, selecting a field it moves to.
+void MainWindowRules::closed() {
+    open_ = OpenBox::None;
+    const std::optional<Control> back = std::exchange(focusBack_, std::nullopt);
+    const std::optional<TextSelection> selection = std::exchange(selectionBack_, std::nullopt);
+    const std::optional<Control> after = std::exchange(focusAfter_, std::nullopt);
+    runGuarded([&] {
+        const std::optional<Control> target = after ? after : back;
+        if (!target) {
+            return;
+        }
+        view_.setFocus(*target);
+        if (target != back) {
+            if (isField(*target)) {
+                view_.selectAll(*target);
+            }
+        } else if (selection) {
+            view_.select(*target, *selection);
+        }
+    });
+    openNextBox();
+}
+
+void MainWindowRules::requestBox(PendingBox box) {
+    if (open_ != OpenBox::None) {
+        waiting_.push_back(std::move(box));
+        return;
+    }
+    opening(OpenBox::Message, box.focusAfter, [&] { view_.showBox(box.box); });
+}
+
+// The box counts as open from before the view is asked, since a view that shows it modally
+// reports it closed before returning; a view that fails to open it leaves none open.
+template <typename Show>
+void MainWindowRules::opening(OpenBox box, std::optional<Control> focusAfter, Show&& show) {
+    open_ = box;
+    focusBack_ = view_.focusedControl();
+    selectionBack_ = focusBack_ ? view_.selection(*focusBack_) : std::nullopt;
+    focusAfter_ = focusAfter;
+    try {
+        show();
+    } catch (...) {
+        if (open_ == box) {
+            open_ = OpenBox::None;
+            focusBack_.reset();
+            selectionBack_.reset();
+            focusAfter_.reset();
+        }
+        throw;
+    }
+}
+
+void MainWindowRules::openNextBox() {
+    if (open_ == OpenBox::None && !waiting_.empty()) {
+        PendingBox next = std::move(waiting_.front());
+        waiting_.pop_front();
+        requestBox(std::move(next));
+    }
 }
 
 bool MainWindowRules::dialogKey(Control focused, const KeyPress& key) {
@@ -94,13 +183,18 @@ bool MainWindowRules::dialogKey(Control focused, const KeyPress& key) {
     return false;
 }
 
-void MainWindowRules::FormKeyDown(const KeyPress& key) {
+// True when the key did anything.
+bool MainWindowRules::FormKeyDown(const KeyPress& key) {
+    bool acted = false;
     if (key.key == Key::F1) {
         menuItemChosen(MenuItem::Oprog1);
+        acted = true;
     }
     if (key.key == Key::Q && isCtrlAlone(key.modifiers)) {
         menuItemChosen(MenuItem::vyhod1);
+        acted = true;
     }
+    return acted;
 }
 
 // DnarKeyDown, dvnutrKeyDown, LKeyDown, GammaKeyDown and SbrosKeyDown: Enter alone counts,
@@ -136,17 +230,17 @@ void MainWindowRules::VyhodClick() {
 }
 
 void MainWindowRules::Oprog1Click() {
-    view_.showAbout();
+    opening(OpenBox::About, std::nullopt,
+            [this] { view_.showAbout(about_.nextShowing(view_.screen())); });
 }
 
 void MainWindowRules::carryOut(const Response& response) {
-    if (response.box) {
-        view_.showBox(messageBox(response.box->kind, response.box->text, title_));
-    }
     if (response.line) {
         view_.appendResultLine(*response.line);
     }
-    if (response.focus) {
+    if (response.box) {
+        requestBox({messageBox(response.box->kind, response.box->text, title_), response.focus});
+    } else if (response.focus) {
         focusControl(*response.focus);
     }
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "mass_calculation.h"
+#include "no_desktop_example.h"
 
 namespace korvelin::ui {
 
@@ -19,10 +20,22 @@ constexpr std::string_view explanation =
     "reached. Without one, korvelin-mass gives the same lines, for example:\n"
     "\n";
 
+// An argument of the example as the user types it: their separator in place of ".".
+std::string inUsersSeparator(std::string_view argument, DecimalSeparator separator) {
+    std::string written;
+    for (const char c : argument) {
+        written += c == '.' ? separator.utf8() : std::string_view(&c, 1);
+    }
+    return written;
+}
+
 }  // namespace
 
 std::string noDesktopMessage(DecimalSeparator separator) {
-    const MassInputs example{"57", "3", "1000", "7" + std::string(separator.utf8()) + "85"};
+    const auto [outer, inner, length, density] = noDesktopExample;
+    const MassInputs example{inUsersSeparator(outer, separator), inUsersSeparator(inner, separator),
+                             inUsersSeparator(length, separator),
+                             inUsersSeparator(density, separator)};
     std::string message(explanation);
     message += "    $ korvelin-mass " + example.outerDiameter + " " + example.innerDiameter + " " +
                example.length + " " + example.density + "\n";

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "key_identity.h"
+#include "modal_showing.h"
 
 namespace {
 
@@ -118,6 +119,37 @@ void TForm1::selectAll(Control field) {
     static_cast<QLineEdit*>(widgetOf(field))->selectAll();
 }
 
+std::optional<korvelin::ui::TextSelection> TForm1::selection(Control control) const {
+    if (const auto* field = qobject_cast<const QLineEdit*>(widgetOf(control))) {
+        const int caret = field->cursorPosition();
+        if (!field->hasSelectedText()) {
+            return korvelin::ui::TextSelection{caret, caret};
+        }
+        const int start = field->selectionStart();
+        return korvelin::ui::TextSelection{start, field->selectionEnd(), caret == start};
+    }
+    if (control == Control::Resultat1) {
+        const QTextCursor cursor = results()->textCursor();
+        return korvelin::ui::TextSelection{
+            cursor.selectionStart(), cursor.selectionEnd(),
+            cursor.position() == cursor.selectionStart() && cursor.hasSelection()};
+    }
+    return std::nullopt;
+}
+
+void TForm1::select(Control control, const korvelin::ui::TextSelection& selection) {
+    const int from = selection.backward ? selection.end : selection.start;
+    const int to = selection.backward ? selection.start : selection.end;
+    if (auto* field = qobject_cast<QLineEdit*>(widgetOf(control))) {
+        field->setSelection(from, to - from);
+    } else if (control == Control::Resultat1) {
+        QTextCursor cursor = results()->textCursor();
+        cursor.setPosition(from);
+        cursor.setPosition(to, QTextCursor::KeepAnchor);
+        results()->setTextCursor(cursor);
+    }
+}
+
 void TForm1::appendResultLine(std::string_view line) {
     results()->appendPlainText(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
     results()->moveCursor(QTextCursor::End);
@@ -128,12 +160,19 @@ void TForm1::clearResults() {
     results()->clear();
 }
 
+// Both boxes are shown modally: each has closed once the platform returns.
 void TForm1::showBox(const korvelin::ui::BoxDescription& box) {
     platform_.showBox(box);
+    rules_.boxClosed();
 }
 
-void TForm1::showAbout() {
-    platform_.showAbout();
+void TForm1::showAbout(const korvelin::ui::AboutShowing& showing) {
+    rules_.aboutClosed(platform_.showAbout(showing));
+}
+
+korvelin::ui::Rect TForm1::screen() const {
+    const QRect area = korvelin::screenOfMainWindow()->geometry();
+    return {area.x(), area.y(), area.width(), area.height()};
 }
 
 void TForm1::terminate() {

@@ -39,10 +39,15 @@ class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     std::optional<korvelin::ui::Control> focusedControl() const override;
     void setFocus(korvelin::ui::Control control) override;
     void selectAll(korvelin::ui::Control field) override;
+    std::optional<korvelin::ui::TextSelection> selection(
+        korvelin::ui::Control control) const override;
+    void select(korvelin::ui::Control control,
+                const korvelin::ui::TextSelection& selection) override;
     void appendResultLine(std::string_view line) override;
     void clearResults() override;
     void showBox(const korvelin::ui::BoxDescription& box) override;
-    void showAbout() override;
+    void showAbout(const korvelin::ui::AboutShowing& showing) override;
+    korvelin::ui::Rect screen() const override;
     void terminate() override;
 
     std::unique_ptr<korvelin::FormWidgets> controls_;

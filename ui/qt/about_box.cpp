@@ -31,14 +31,18 @@ TOProgr1::TOProgr1(QWidget* parent) : QDialog(parent) {
 
 TOProgr1::~TOProgr1() = default;
 
-int TOProgr1::showModal() {
+korvelin::ui::AboutClosing TOProgr1::showModal(const korvelin::ui::AboutShowing& showing) {
     setResult(0);
-    // QDialog centres itself over its parent at every showing unless the box was placed; placed
-    // once, it keeps whatever place it is moved to.
-    if (placement.centreBeforeShowing()) {
+    // QDialog centres itself over its parent unless the box is placed: it is, at every showing.
+    if (showing.place) {
+        move(showing.place->x, showing.place->y);
+    } else {
         korvelin::centreFrameOnMainScreen(*this);
     }
-    return korvelin::runModal(*this);
+    widgetOf(showing.focus)->setFocus(Qt::OtherFocusReason);
+    korvelin::runModal(*this);
+    const QRect frame = frameGeometry();
+    return {focusedControl(), {frame.x(), frame.y(), frame.width(), frame.height()}};
 }
 
 bool TOProgr1::eventFilter(QObject* watched, QEvent* event) {
@@ -46,8 +50,10 @@ bool TOProgr1::eventFilter(QObject* watched, QEvent* event) {
         return QDialog::eventFilter(watched, event);
     }
     using korvelin::ui::AboutKeyAction;
-    switch (korvelin::ui::aboutBoxKeyDown(focusedControl(),
-                                          korvelin::keyPressOf(*static_cast<QKeyEvent*>(event)))) {
+    const korvelin::ui::KeyPress key = korvelin::keyPressOf(*static_cast<QKeyEvent*>(event));
+    const korvelin::ui::AboutKeyResponse response =
+        korvelin::ui::aboutBoxKeyDown(focusedControl(), key);
+    switch (response.action) {
         case AboutKeyAction::PassOn:
             return QDialog::eventFilter(watched, event);
         case AboutKeyAction::Ignore:
@@ -58,8 +64,17 @@ bool TOProgr1::eventFilter(QObject* watched, QEvent* event) {
         case AboutKeyAction::Reject:
             reject();
             return true;
+        case AboutKeyAction::MoveFocus:
+            widgetOf(response.focus)
+                ->setFocus(key.modifiers.shift ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
     }
     Q_UNREACHABLE();
+}
+
+QWidget* TOProgr1::widgetOf(korvelin::ui::AboutControl control) const {
+    return (*controls_)[control == korvelin::ui::AboutControl::OKButton ? about_control::OKButton
+                                                                        : about_control::Memo1];
 }
 
 // The memo and OK are the box's only controls that take the focus.

@@ -16,9 +16,10 @@ class TOProgr1 : public QDialog {
     explicit TOProgr1(QWidget* parent = nullptr);
     ~TOProgr1() override;
 
-    // Shows the box modally and returns its result (QDialog::Accepted or Rejected); the window
-    // that was active before is active again afterwards.
-    int showModal();
+    // Shows the box modally as `showing` says and returns how it was when it closed; its result
+    // (QDialog::Accepted or Rejected) is result(). The window that was active before is active
+    // again afterwards.
+    korvelin::ui::AboutClosing showModal(const korvelin::ui::AboutShowing& showing);
 
   protected:
     // Sees every key of the box before the control with the focus does.
@@ -26,7 +27,7 @@ class TOProgr1 : public QDialog {
 
   private:
     korvelin::ui::AboutControl focusedControl() const;
+    QWidget* widgetOf(korvelin::ui::AboutControl control) const;
 
     std::unique_ptr<korvelin::FormWidgets> controls_;
-    korvelin::ui::AboutBoxPlacement placement;
 };

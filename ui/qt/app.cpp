@@ -1,9 +1,11 @@
 #include "app.h"
 
 #include <QIcon>
+#include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Krug.h"
 #include "about_box.h"
@@ -20,11 +22,36 @@ namespace korvelin {
 
 namespace {
 
+// Qt's messages while the application object is made, each as Qt's own handler prints it on a
+// console, printed once the object is made. Where it cannot be made for want of a desktop, Qt's
+// lines about the platform that failed would only come before the program's own explanation,
+// which then stands alone. Qt's handler is a plain function, hence one list for the program.
+QStringList& messagesWhileStarting() {
+    static QStringList held;
+    return held;
+}
+
+void printMessagesWhileStarting() {
+    for (const QString& line : std::exchange(messagesWhileStarting(), {})) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    }
+}
+
+// Whether Qt may end the program once the handler returns: after a fatal message, and after a
+// warning or a critical one where QT_FATAL_WARNINGS or QT_FATAL_CRITICALS asks for it.
+bool mayEndTheProgram(QtMsgType type) {
+    return type == QtFatalMsg ||
+           (type == QtWarningMsg && !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")) ||
+           (type == QtCriticalMsg && (!qEnvironmentVariableIsEmpty("QT_FATAL_CRITICALS") ||
+                                      !qEnvironmentVariableIsEmpty("QT_FATAL_WARNINGS")));
+}
+
 // Installed while the application object is made. Where no platform plugin opens (no display,
 // or one that cannot be reached), Qt ends with a fatal message that advises reinstalling, then
 // abort(); the program says what it needs instead and ends with its own status, at once: the
-// half-made application object must not be torn down. Every other message is printed as Qt's
-// own handler prints it on a console.
+// half-made application object must not be torn down. Every other message is kept until the
+// object is made, or printed at once, with those kept before it, where Qt may end the program
+// after it.
 void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
                            const QString& message) {
     if (type == QtFatalMsg && message.contains(QLatin1StringView("Qt platform plugin"))) {
@@ -32,8 +59,10 @@ void explainMissingDesktop(QtMsgType type, const QMessageLogContext& context,
         std::fflush(stderr);
         std::_Exit(ui::noDesktopExitStatus);
     }
-    std::fprintf(stderr, "%s\n",
-                 qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    messagesWhileStarting().append(qFormatLogMessage(type, context, message));
+    if (mayEndTheProgram(type)) {
+        printMessagesWhileStarting();
+    }
 }
 
 }  // namespace
@@ -87,8 +116,8 @@ void Shell::showBox(const ui::BoxDescription& box) {
     showMessageBox(box);
 }
 
-void Shell::showAbout() {
-    OProgr1_->showModal();
+ui::AboutClosing Shell::showAbout(const ui::AboutShowing& showing) {
+    return OProgr1_->showModal(showing);
 }
 
 void Shell::terminate() {
@@ -103,6 +132,7 @@ int runShell(int argc, char** argv) {
     const QtMessageHandler qtHandler = qInstallMessageHandler(explainMissingDesktop);
     KorvelinApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
+    printMessagesWhileStarting();
     Shell shell(application.title());
     return shell.run();
 }

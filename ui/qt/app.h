@@ -44,7 +44,7 @@ class Shell : public FormPlatform {
 
     std::string applicationTitle() const override;
     void showBox(const ui::BoxDescription& box) override;
-    void showAbout() override;
+    ui::AboutClosing showAbout(const ui::AboutShowing& showing) override;
     [[noreturn]] void terminate() override;
     DecimalSeparator readDecimalSeparator() override;
 

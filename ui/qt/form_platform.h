@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "about_box_rules.h"
 #include "boxes.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace korvelin {
 
@@ -16,8 +17,8 @@ class FormPlatform {
     virtual std::string applicationTitle() const = 0;
     // Shows one of the three boxes modally and returns when it is closed.
     virtual void showBox(const ui::BoxDescription& box) = 0;
-    // Shows the about box modally and returns when it is closed.
-    virtual void showAbout() = 0;
+    // Shows the about box modally as `showing` says and returns how it was when it closed.
+    virtual ui::AboutClosing showAbout(const ui::AboutShowing& showing) = 0;
     // Ends the process at once; the real one never returns.
     virtual void terminate() = 0;
     // The user's decimal separator as the regional settings give it now.

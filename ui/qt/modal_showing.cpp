@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "about_box_rules.h"
+#include "box_geometry.h"
 
 namespace korvelin {
 

@@ -4,6 +4,7 @@
 
 #include "dpi.h"
 #include "message_boxes.h"
+#include "modal.h"
 #include "rules_bridge.h"
 #include "wide.h"
 #include "window_class.h"
@@ -108,6 +109,27 @@ void TForm1::selectAll(ui::Control field) {
     SendMessageW(control(field), EM_SETSEL, 0, -1);
 }
 
+// EM_GETSEL tells the two ends of the selection but not which of them the caret is at: a
+// selection reads forward.
+std::optional<ui::TextSelection> TForm1::selection(ui::Control control) const {
+    if (isButton(control)) {
+        return std::nullopt;
+    }
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(this->control(control), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return ui::TextSelection{static_cast<int>(start), static_cast<int>(end)};
+}
+
+void TForm1::select(ui::Control control, const ui::TextSelection& selection) {
+    // The caret goes to the second end given.
+    const int from = selection.backward ? selection.end : selection.start;
+    const int to = selection.backward ? selection.start : selection.end;
+    SendMessageW(this->control(control), EM_SETSEL, static_cast<WPARAM>(from),
+                 static_cast<LPARAM>(to));
+}
+
 void TForm1::appendResultLine(std::string_view line) {
     HWND list = control(ui::Control::Resultat1);
     const int end = GetWindowTextLengthW(list);
@@ -121,12 +143,18 @@ void TForm1::clearResults() {
     SetWindowTextW(control(ui::Control::Resultat1), L"");
 }
 
+// Both boxes are shown modally: each has closed once the call returns.
 void TForm1::showBox(const ui::BoxDescription& box) {
     win32::showBox(box, window_);
+    rules_->boxClosed();
 }
 
-void TForm1::showAbout() {
-    shell_.showAbout();
+void TForm1::showAbout(const ui::AboutShowing& showing) {
+    rules_->aboutClosed(shell_.showAbout(showing));
+}
+
+ui::Rect TForm1::screen() const {
+    return rectOf(monitorRectOf(window_));
 }
 
 void TForm1::terminate() {

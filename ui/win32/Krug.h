@@ -19,7 +19,8 @@ namespace korvelin::win32 {
 class Shell {
   public:
     virtual ~Shell() = default;
-    virtual void showAbout() = 0;
+    // Shows the about box modally as `showing` says and returns how it was when it closed.
+    virtual ui::AboutClosing showAbout(const ui::AboutShowing& showing) = 0;
     [[noreturn]] virtual void terminate() = 0;
 };
 
@@ -39,10 +40,13 @@ class TForm1 : public ui::FormView, public KeyPreview {
     std::optional<ui::Control> focusedControl() const override;
     void setFocus(ui::Control control) override;
     void selectAll(ui::Control field) override;
+    std::optional<ui::TextSelection> selection(ui::Control control) const override;
+    void select(ui::Control control, const ui::TextSelection& selection) override;
     void appendResultLine(std::string_view line) override;
     void clearResults() override;
     void showBox(const ui::BoxDescription& box) override;
-    void showAbout() override;
+    void showAbout(const ui::AboutShowing& showing) override;
+    ui::Rect screen() const override;
     void terminate() override;
 
     bool previewKey(const MSG& message) override;

@@ -41,7 +41,6 @@ TOProgr1::TOProgr1(HWND owner) {
         kExStyle, false, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    focus_ = controls_[about_control::Memo1];
     attachKeyPreview(window_, this);
 }
 
@@ -69,11 +68,15 @@ void TOProgr1::setPicture(int dpi) {
     picture_ = picture;
 }
 
-void TOProgr1::showModal(HWND over) {
+ui::AboutClosing TOProgr1::showModal(HWND over, const ui::AboutShowing& showing) {
     ModalScope scope(window_);
-    if (placement_.centreBeforeShowing()) {
+    if (showing.place) {
+        SetWindowPos(window_, nullptr, showing.place->x, showing.place->y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
         centreOnMonitorOf(window_, over);
     }
+    focus_ = control(showing.focus);
     open_ = true;
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);
@@ -82,9 +85,19 @@ void TOProgr1::showModal(HWND over) {
     if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus)) {
         focus_ = focus;
     }
+    RECT frame;
+    GetWindowRect(window_, &frame);
     scope.enableAgain();
     ShowWindow(window_, SW_HIDE);
     scope.end();
+    return {focus_ == control(ui::AboutControl::OKButton) ? ui::AboutControl::OKButton
+                                                          : ui::AboutControl::Memo1,
+            rectOf(frame)};
+}
+
+HWND TOProgr1::control(ui::AboutControl control) const {
+    return controls_[control == ui::AboutControl::OKButton ? about_control::OKButton
+                                                           : about_control::Memo1];
 }
 
 void TOProgr1::close() {
@@ -95,10 +108,11 @@ bool TOProgr1::previewKey(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) {
         return false;
     }
-    const ui::AboutControl focused = message.hwnd == controls_[about_control::OKButton]
+    const ui::AboutControl focused = message.hwnd == control(ui::AboutControl::OKButton)
                                          ? ui::AboutControl::OKButton
                                          : ui::AboutControl::Memo1;
-    switch (ui::aboutBoxKeyDown(focused, keyPressOf(message))) {
+    const ui::AboutKeyResponse response = ui::aboutBoxKeyDown(focused, keyPressOf(message));
+    switch (response.action) {
         case ui::AboutKeyAction::PassOn:
             return false;
         case ui::AboutKeyAction::Ignore:
@@ -106,6 +120,11 @@ bool TOProgr1::previewKey(const MSG& message) {
         case ui::AboutKeyAction::Accept:
         case ui::AboutKeyAction::Reject:
             close();
+            return true;
+        case ui::AboutKeyAction::MoveFocus:
+            // As the dialog manager's own Tab: the memo's text selected, OK the default button.
+            SendMessageW(window_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(response.focus)),
+                         TRUE);
             return true;
     }
     return false;

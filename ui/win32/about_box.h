@@ -19,9 +19,9 @@ class TOProgr1 : public KeyPreview {
 
     HWND handle() const { return window_; }
 
-    // Shows the box modally over `over`, whose monitor it is centred on at the first showing,
-    // and returns once it is closed.
-    void showModal(HWND over);
+    // Shows the box modally over `over` as `showing` says (centred on the monitor of `over`
+    // when it gives no place) and returns how it was when it closed.
+    ui::AboutClosing showModal(HWND over, const ui::AboutShowing& showing);
 
     bool previewKey(const MSG& message) override;
 
@@ -30,12 +30,12 @@ class TOProgr1 : public KeyPreview {
     LRESULT handle(UINT message, WPARAM w, LPARAM l);
     void setPicture(int dpi);
     void close();
+    HWND control(ui::AboutControl control) const;
 
     HWND window_ = nullptr;
     FormControls controls_;
     HBITMAP picture_ = nullptr;
     HWND focus_ = nullptr;
-    ui::AboutBoxPlacement placement_;
     bool open_ = false;
 };
 

@@ -65,8 +65,8 @@ int Application::run() {
     return 0;
 }
 
-void Application::showAbout() {
-    OProgr1_->showModal(Form1_->handle());
+ui::AboutClosing Application::showAbout(const ui::AboutShowing& showing) {
+    return OProgr1_->showModal(Form1_->handle(), showing);
 }
 
 void Application::terminate() {

@@ -23,7 +23,7 @@ class Application : public Shell {
     // Shows the main window and runs the event loop until the main window is closed.
     int run();
 
-    void showAbout() override;
+    ui::AboutClosing showAbout(const ui::AboutShowing& showing) override;
     [[noreturn]] void terminate() override;
 
   private:

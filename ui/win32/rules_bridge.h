@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "about_box_rules.h"
+#include "box_geometry.h"
 #include "keys.h"
 
 namespace korvelin::win32 {

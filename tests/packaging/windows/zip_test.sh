@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The portable zip: one folder of the package's name with the programs, the README and the
-# licence; the companion runs from where it was unpacked.
+# licence, with the build's modes; the companion runs from where it was unpacked.
 # Usage: zip_test.sh EMULATOR ZIP gui|no-gui
 set -euo pipefail
 emulator="$1"
@@ -17,6 +17,14 @@ fi
 listed="$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')"
 if [ "$listed" != "$expected " ]; then
     echo "FAILED: the zip holds: $listed" >&2
+    exit 1
+fi
+# The build's modes, whatever the sources' and the umask: programs and the folder 755, the
+# rest 644.
+modes="$(cmake -E tar tvf "$zip" |
+    awk '{ want = $1 ~ /^d/ || $NF ~ /\.exe$/ ? "rwxr-xr-x" : "rw-r--r--" } substr($1, 2) != want')"
+if [ -n "$modes" ]; then
+    printf 'FAILED: wrong modes in the zip (programs 755, data 644):\n%s\n' "$modes" >&2
     exit 1
 fi
 (cd "$work" && cmake -E tar xf "$zip")

@@ -1,4 +1,4 @@
-// The pure decisions of the main window: Enter leaving a field, and each calculation outcome.
+// The pure decisions of the main window as Enter leaves a field.
 #include <gtest/gtest.h>
 
 #include "entry_rules.h"
@@ -77,49 +77,6 @@ const EnterCase kEnterCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EnterInField, ::testing::ValuesIn(kEnterCases));
-
-struct OutcomeCase {
-    const char* name;
-    CalcOutcome outcome;
-    Response response;
-};
-
-void PrintTo(const OutcomeCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RespondToOutcome : public ::testing::TestWithParam<OutcomeCase> {};
-
-TEST_P(RespondToOutcome, ListsTheResultOrShowsTheRefusalsBox) {
-    const OutcomeCase& c = GetParam();
-    EXPECT_EQ(respondToOutcome(c.outcome), c.response);
-}
-
-std::string message(OutcomeKind kind) {
-    return std::string(refusalMessage(kind));
-}
-
-const OutcomeCase kOutcomeCases[] = {
-    {.name = "result",
-     .outcome = {OutcomeKind::Result, "Труба 57x3 L=1000 мм Масса 19.966 кг"},
-     .response = {.line = "Труба 57x3 L=1000 мм Масса 19.966 кг", .focus = Sbros}},
-    {.name = "negative outer diameter",
-     .outcome = {OutcomeKind::NegativeOuterDiameter, message(OutcomeKind::NegativeOuterDiameter)},
-     .response = {.box = Response::Box{BoxKind::Plain, message(OutcomeKind::NegativeOuterDiameter)},
-                  .focus = Dnar}},
-    {.name = "inner larger than outer",
-     .outcome = {OutcomeKind::InnerLargerThanOuter, message(OutcomeKind::InnerLargerThanOuter)},
-     .response = {.box =
-                      Response::Box{BoxKind::Plain, message(OutcomeKind::InnerLargerThanOuter)}}},
-    {.name = "conversion failure",
-     .outcome = {OutcomeKind::ConversionFailure, kNotANumber},
-     .response = kRefusesTheText},
-    {.name = "arithmetic overflow",
-     .outcome = {OutcomeKind::ArithmeticOverflow, "Floating point overflow"},
-     .response = {.box = Response::Box{BoxKind::DefaultError, "Floating point overflow"}}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Table, RespondToOutcome, ::testing::ValuesIn(kOutcomeCases));
 
 }  // namespace
 }  // namespace korvelin::ui

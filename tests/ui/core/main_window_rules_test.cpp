@@ -84,15 +84,20 @@ TEST_P(KeyDown, RunsTheStagesInOrder) {
     const auto fieldsBefore = f.view.fields;
 
     const bool taken = f.rules.keyDown(c.focused, c.key);
+    // A box keeps the focus where it was until it closes.
+    EXPECT_EQ(f.view.focused, c.box ? c.focused : c.focusAfter.value_or(c.focused));
+    f.rules.boxClosed();
+    f.rules.aboutClosed({});
 
     EXPECT_EQ(taken, c.taken);
+    EXPECT_EQ(f.rules.openBox(), OpenBox::None);
     EXPECT_EQ(f.view.focused, c.focusAfter.value_or(c.focused));
     ASSERT_EQ(f.view.boxes.size(), c.box ? 1u : 0u);
     if (c.box) {
         EXPECT_EQ(f.view.boxes[0].kind, c.box->kind);
         EXPECT_EQ(f.view.boxes[0].text, c.box->text);
     }
-    EXPECT_EQ(f.view.aboutShowings, c.effect == Effect::About ? 1 : 0);
+    EXPECT_EQ(f.view.aboutShowings.size(), c.effect == Effect::About ? 1u : 0u);
     EXPECT_EQ(f.view.terminations, c.effect == Effect::Exit ? 1 : 0);
     EXPECT_EQ(f.view.results, c.effect == Effect::Result ? std::vector<std::string>{kPipeLine}
                                                          : std::vector<std::string>{});
@@ -106,8 +111,8 @@ TEST_P(KeyDown, RunsTheStagesInOrder) {
 }
 
 // Which box and focus each field's text gets is enterInField's table; here, that the field's
-// own handler runs with the field's own text, whatever modifiers are held, and that Enter is
-// taken everywhere.
+// own handler runs with the field's own text, whatever modifiers are held, that Enter is taken
+// everywhere, and every other key that does anything too.
 const KeyCase kKeyCases[] = {
     // The field handlers.
     {.name = "DnarEnterMovesOn",
@@ -247,23 +252,49 @@ const KeyCase kKeyCases[] = {
     {.name = "Resultat1Down", .focused = Resultat1, .key = {Key::Down, kNone}},
     {.name = "RaschetAltRight", .focused = Raschet, .key = {Key::Right, kAlt}},
 
-    // F1 with any modifiers, from any control; it is not taken.
-    {.name = "DnarF1", .focused = Dnar, .key = {Key::F1, kNone}, .effect = Effect::About},
-    {.name = "RaschetF1", .focused = Raschet, .key = {Key::F1, kNone}, .effect = Effect::About},
-    {.name = "SbrosShiftF1", .focused = Sbros, .key = {Key::F1, kShift}, .effect = Effect::About},
+    // F1 with any modifiers, from any control.
+    {.name = "DnarF1",
+     .focused = Dnar,
+     .key = {Key::F1, kNone},
+     .effect = Effect::About,
+     .taken = true},
+    {.name = "RaschetF1",
+     .focused = Raschet,
+     .key = {Key::F1, kNone},
+     .effect = Effect::About,
+     .taken = true},
+    {.name = "SbrosShiftF1",
+     .focused = Sbros,
+     .key = {Key::F1, kShift},
+     .effect = Effect::About,
+     .taken = true},
     {.name = "Resultat1CtrlAltF1",
      .focused = Resultat1,
      .key = {Key::F1, kCtrlAlt},
-     .effect = Effect::About},
-    {.name = "GammaAltGrF1", .focused = Gamma, .key = {Key::F1, kAltGr}, .effect = Effect::About},
+     .effect = Effect::About,
+     .taken = true},
+    {.name = "GammaAltGrF1",
+     .focused = Gamma,
+     .key = {Key::F1, kAltGr},
+     .effect = Effect::About,
+     .taken = true},
 
     // Ctrl+Q with Ctrl alone.
-    {.name = "DnarCtrlQ", .focused = Dnar, .key = {Key::Q, kCtrl}, .effect = Effect::Exit},
-    {.name = "RaschetCtrlQ", .focused = Raschet, .key = {Key::Q, kCtrl}, .effect = Effect::Exit},
+    {.name = "DnarCtrlQ",
+     .focused = Dnar,
+     .key = {Key::Q, kCtrl},
+     .effect = Effect::Exit,
+     .taken = true},
+    {.name = "RaschetCtrlQ",
+     .focused = Raschet,
+     .key = {Key::Q, kCtrl},
+     .effect = Effect::Exit,
+     .taken = true},
     {.name = "Resultat1CtrlQ",
      .focused = Resultat1,
      .key = {Key::Q, kCtrl},
-     .effect = Effect::Exit},
+     .effect = Effect::Exit,
+     .taken = true},
     {.name = "DnarCtrlShiftQ", .focused = Dnar, .key = {Key::Q, kCtrlShift}},
     {.name = "RaschetCtrlAltQ", .focused = Raschet, .key = {Key::Q, kCtrlAlt}},
     {.name = "RaschetCtrlAltGrQ", .focused = Raschet, .key = {Key::Q, kCtrlAltGr}},
@@ -293,9 +324,9 @@ TEST(TabOrder, TabGoesThroughTheControlsAsDesignedAndShiftTabBackBothWrappingRou
     }
 }
 
-// Which box and focus each outcome gets is respondToOutcome's table; here, that the window reads
-// the four fields in order and carries the outcome out: the line listed, the box shown with the
-// title as the window has it, the focus moved or left.
+// Each outcome of a calculation: the window reads the four fields in order and carries the
+// outcome out: the line listed, the box shown with the title as the window has it, the focus
+// moved or left once the box has closed.
 struct CalculateCase {
     const char* name;
     std::array<std::string, 4> inputs;
@@ -317,6 +348,7 @@ TEST_P(ClickingCalculate, CarriesOutTheOutcome) {
     f.view.focused = Raschet;
 
     f.rules.buttonClicked(Raschet);
+    f.rules.boxClosed();
 
     EXPECT_EQ(f.view.focused, c.focusAfter);
     EXPECT_EQ(f.view.fields, c.inputs);
@@ -365,11 +397,14 @@ TEST(MainWindowRules, FocusMovedByAHandlerSelectsTheFieldOnlyWhenItMoves) {
     f.view.fields = {"-5", "0", "1", "1"};
     f.view.focused = Raschet;
     f.rules.buttonClicked(Raschet);
+    EXPECT_TRUE(f.view.selectedAll.empty()) << "selected before the box closed";
+    f.rules.boxClosed();
     EXPECT_EQ(f.view.selectedAll, std::vector<Control>{Dnar});
 
     // After a warning the field keeps the focus, and with it its selection.
     f.view.selectedAll.clear();
     f.rules.keyDown(Dnar, {Key::Enter, kNone});
+    f.rules.boxClosed();
     ASSERT_EQ(f.view.boxes.size(), 2u);
     EXPECT_EQ(f.view.focused, Dnar);
     EXPECT_TRUE(f.view.selectedAll.empty());
@@ -410,7 +445,10 @@ TEST(MainWindowRules, ExitAndAboutFromTheirButtonAndMenuItems) {
     f.rules.menuItemChosen(MenuItem::vyhod1);
     EXPECT_EQ(f.view.terminations, 2);
     f.rules.menuItemChosen(MenuItem::Oprog1);
-    EXPECT_EQ(f.view.aboutShowings, 1);
+    EXPECT_EQ(f.view.aboutShowings.size(), 1u);
+    EXPECT_EQ(f.rules.openBox(), OpenBox::About);
+    f.rules.aboutClosed({});
+    f.view.log.clear();
     f.rules.buttonClicked(Resultat1);
     f.rules.buttonClicked(Dnar);
     EXPECT_TRUE(f.view.log.empty());
@@ -421,8 +459,11 @@ TEST(MainWindowRules, ExitAndAboutFromTheirButtonAndMenuItems) {
 TEST(MainWindowRules, TheBoxOrTheLineComesBeforeTheFocusMoves) {
     Form f;
     f.view.fields = {"-5", "0", "1", "1"};
+    f.view.focused = Raschet;
     f.view.log.clear();
     f.rules.buttonClicked(Raschet);
+    EXPECT_EQ(f.view.log, std::vector<std::string>{"box"});
+    f.rules.boxClosed();
     EXPECT_EQ(f.view.log, (std::vector<std::string>{"box", "focus Dnar"}));
 
     f.view.fields = kFilled;
@@ -501,6 +542,7 @@ TEST_P(AnErrorEscapingAHandler, GoesToTheDefaultBoxAndTheWindowCarriesOn) {
                                                .icon = BoxIcon::Stop,
                                                .sound = true}));
 
+    f.rules.boxClosed();
     f.view = RecordingView{};
     f.view.fields = kFilled;
     f.rules.buttonClicked(Raschet);
@@ -508,6 +550,272 @@ TEST_P(AnErrorEscapingAHandler, GoesToTheDefaultBoxAndTheWindowCarriesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AnErrorEscapingAHandler, ::testing::ValuesIn(kEscapeCases));
+
+// Opens one of the two boxes from the main window.
+enum class Opened { Message, About };
+
+void openFrom(Form& f, Opened box) {
+    f.view.fields = {"abc", "", "", ""};
+    f.view.focused = Dnar;
+    f.rules.keyDown(Dnar, {Key::F1, kNone});
+    if (box == Opened::Message) {
+        f.rules.aboutClosed({});
+        f.rules.keyDown(Dnar, {Key::Enter, kNone});
+    }
+    f.view.log.clear();
+    f.view.boxes.clear();
+    f.view.aboutShowings.clear();
+}
+
+// Everything aimed at the main window while a box is open, which the window refuses.
+struct RefusedCase {
+    const char* name;
+    void (*act)(MainWindowRules&);
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class WhileABoxIsOpen : public ::testing::TestWithParam<std::tuple<Opened, RefusedCase>> {};
+
+TEST_P(WhileABoxIsOpen, TheMainWindowTakesNoInput) {
+    const auto& [box, c] = GetParam();
+    Form f;
+    openFrom(f, box);
+    const OpenBox open = f.rules.openBox();
+    ASSERT_EQ(open, box == Opened::Message ? OpenBox::Message : OpenBox::About);
+    const auto fields = f.view.fields;
+
+    c.act(f.rules);
+
+    EXPECT_EQ(f.rules.openBox(), open);
+    EXPECT_TRUE(f.view.log.empty()) << f.view.log.front();
+    EXPECT_TRUE(f.view.boxes.empty());
+    EXPECT_TRUE(f.view.aboutShowings.empty());
+    EXPECT_EQ(f.view.terminations, 0);
+    EXPECT_EQ(f.view.fields, fields);
+}
+
+const RefusedCase kRefusedCases[] = {
+    {"ClickOnRaschet", [](MainWindowRules& r) { r.buttonClicked(Raschet); }},
+    {"ClickOnSbros", [](MainWindowRules& r) { r.buttonClicked(Sbros); }},
+    {"ClickOnVyhod", [](MainWindowRules& r) { r.buttonClicked(Vyhod); }},
+    {"MenuOprog1", [](MainWindowRules& r) { r.menuItemChosen(MenuItem::Oprog1); }},
+    {"Menuvyhod1", [](MainWindowRules& r) { r.menuItemChosen(MenuItem::vyhod1); }},
+    {"EnterOnRaschet",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Raschet, {Key::Enter, kNone}));
+     }},
+    {"EnterInDnar",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Dnar, {Key::Enter, kNone}));
+     }},
+    {"TabInDnar",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Dnar, {Key::Tab, kNone}));
+     }},
+    {"RightOnSbros",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Sbros, {Key::Right, kNone}));
+     }},
+    {"F1",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Dnar, {Key::F1, kNone}));
+     }},
+    {"CtrlQ",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Dnar, {Key::Q, kCtrl}));
+     }},
+    {"Typing",
+     [](MainWindowRules& r) {
+         EXPECT_TRUE(r.keyDown(Dnar, {Key::Other, kNone}));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, WhileABoxIsOpen,
+                         ::testing::Combine(::testing::Values(Opened::Message, Opened::About),
+                                            ::testing::ValuesIn(kRefusedCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) == Opened::Message
+                                                    ? "MessageBox"
+                                                    : "AboutBox") +
+                                    std::get<1>(info.param).name;
+                         });
+
+// What the window does once a box closes: the focus given back to the control that had it,
+// with its selection as it was, then the handler's own focus move, selecting a field it moves
+// to.
+struct ClosingCase {
+    const char* name;
+    std::optional<Control> focusedBefore;
+    void (*open)(MainWindowRules&);
+    std::vector<std::string> logAfterClosing;
+    std::vector<Control> selectedAll = {};
+};
+
+void PrintTo(const ClosingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ClosingABox : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(ClosingABox, GivesTheFocusBackThenMovesItAsTheHandlerAsked) {
+    const ClosingCase& c = GetParam();
+    Form f;
+    f.view.fields = {"-5", "", "", ""};
+    f.view.focused = c.focusedBefore;
+    f.view.selections = {TextSelection{1, 2, true}, {}, {}, {}, {}, {}, {}, TextSelection{3, 3}};
+    c.open(f.rules);
+    ASSERT_NE(f.rules.openBox(), OpenBox::None);
+    f.view.log.clear();
+
+    f.rules.boxClosed();
+    f.rules.aboutClosed({});
+
+    EXPECT_EQ(f.rules.openBox(), OpenBox::None);
+    EXPECT_EQ(f.view.log, c.logAfterClosing);
+    EXPECT_EQ(f.view.selectedAll, c.selectedAll);
+}
+
+const ClosingCase kClosingCases[] = {
+    {.name = "the about box, opened from a field",
+     .focusedBefore = Dnar,
+     .open =
+         [](MainWindowRules& r) {
+             r.keyDown(Dnar, {Key::F1, kNone});
+         },
+     .logAfterClosing = {"focus Dnar", "select Dnar 1-2 backward"}},
+    {.name = "the about box, opened from the results list",
+     .focusedBefore = Resultat1,
+     .open =
+         [](MainWindowRules& r) {
+             r.keyDown(Resultat1, {Key::F1, kNone});
+         },
+     .logAfterClosing = {"focus Resultat1", "select Resultat1 3-3"}},
+    {.name = "the about box, opened from the menu with Sbros focused",
+     .focusedBefore = Sbros,
+     .open = [](MainWindowRules& r) { r.menuItemChosen(MenuItem::Oprog1); },
+     .logAfterClosing = {"focus Sbros"}},
+    {.name = "a warning from Enter in the field, which keeps the focus and its selection",
+     .focusedBefore = Dnar,
+     .open =
+         [](MainWindowRules& r) {
+             r.keyDown(Dnar, {Key::Enter, kNone});
+         },
+     .logAfterClosing = {"focus Dnar", "select Dnar 1-2 backward"}},
+    {.name = "a warning from Calculate, which leads to the field, selected",
+     .focusedBefore = Raschet,
+     .open = [](MainWindowRules& r) { r.buttonClicked(Raschet); },
+     .logAfterClosing = {"focus Dnar"},
+     .selectedAll = {Dnar}},
+    {.name = "an escaped error with nothing of the window focused",
+     .focusedBefore = std::nullopt,
+     .open =
+         [](MainWindowRules& r) {
+             r.reportEscapedError(std::make_exception_ptr(std::runtime_error("boom")));
+         },
+     .logAfterClosing = {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, ClosingABox, ::testing::ValuesIn(kClosingCases));
+
+TEST(ClosingABox, AReportOfABoxThatIsNotOpenChangesNothing) {
+    Form f;
+    f.rules.boxClosed();
+    f.rules.aboutClosed({});
+    EXPECT_TRUE(f.view.log.empty());
+
+    f.view.fields = {"abc", "", "", ""};
+    f.rules.keyDown(Dnar, {Key::Enter, kNone});
+    f.rules.aboutClosed({});
+    EXPECT_EQ(f.rules.openBox(), OpenBox::Message);
+    f.rules.boxClosed();
+    f.rules.keyDown(Dnar, {Key::F1, kNone});
+    f.rules.boxClosed();
+    EXPECT_EQ(f.rules.openBox(), OpenBox::About);
+}
+
+TEST(BoxKeys, GoToTheBoxThatIsOpenAndNoOther) {
+    Form f;
+    f.view.fields = {"abc", "", "", ""};
+    EXPECT_EQ(f.rules.boxKeyDown({Key::Enter, kNone}), BoxKeyAction::PassOn);
+    EXPECT_EQ(f.rules.aboutKeyDown(AboutControl::Memo1, {Key::Escape, kNone}).action,
+              AboutKeyAction::PassOn);
+
+    f.rules.keyDown(Dnar, {Key::Enter, kNone});
+    EXPECT_EQ(f.rules.boxKeyDown({Key::Escape, kNone}), BoxKeyAction::Close);
+    EXPECT_EQ(f.rules.aboutKeyDown(AboutControl::Memo1, {Key::Escape, kNone}).action,
+              AboutKeyAction::PassOn);
+    f.rules.boxClosed();
+
+    f.rules.keyDown(Dnar, {Key::F1, kNone});
+    EXPECT_EQ(f.rules.boxKeyDown({Key::Escape, kNone}), BoxKeyAction::PassOn);
+    EXPECT_EQ(f.rules.aboutKeyDown(AboutControl::Memo1, {Key::Tab, kNone}),
+              (AboutKeyResponse{AboutKeyAction::MoveFocus, AboutControl::OKButton}));
+}
+
+TEST(AnEscapedError, WhileABoxIsOpenWaitsForItToClose) {
+    Form f;
+    f.view.fields = {"abc", "", "", ""};
+    f.rules.keyDown(Dnar, {Key::Enter, kNone});
+    f.rules.reportEscapedError(std::make_exception_ptr(std::runtime_error("boom")));
+    ASSERT_EQ(f.view.boxes.size(), 1u);
+
+    f.rules.boxClosed();
+    ASSERT_EQ(f.view.boxes.size(), 2u);
+    EXPECT_EQ(f.view.boxes[1].text, "boom.");
+    EXPECT_EQ(f.rules.openBox(), OpenBox::Message);
+    f.rules.boxClosed();
+    EXPECT_EQ(f.rules.openBox(), OpenBox::None);
+}
+
+TEST(TheAboutBox, ReopensWhereItWasClosedWithinTheScreenAsItIsNow) {
+    Form f;
+    f.view.screenArea = {0, 0, 1280, 1024};
+    f.rules.menuItemChosen(MenuItem::Oprog1);
+    f.rules.aboutClosed({.focused = AboutControl::OKButton, .frame = {900, 700, 334, 300}});
+    f.rules.keyDown(Dnar, {Key::F1, kNone});
+    f.rules.aboutClosed({.focused = AboutControl::OKButton, .frame = {900, 700, 334, 300}});
+    f.view.screenArea = {0, 0, 800, 600};
+    f.rules.menuItemChosen(MenuItem::Oprog1);
+
+    EXPECT_EQ(f.view.aboutShowings,
+              (std::vector<AboutShowing>{{std::nullopt, AboutControl::Memo1},
+                                         {Point{900, 700}, AboutControl::OKButton},
+                                         {Point{466, 300}, AboutControl::OKButton}}));
+}
+
+// A view whose boxes are modal: each reports its closing before its showing returns.
+class ModalView : public RecordingView {
+  public:
+    MainWindowRules* rules = nullptr;
+    void showBox(const BoxDescription& box) override {
+        RecordingView::showBox(box);
+        rules->boxClosed();
+    }
+    void showAbout(const AboutShowing& showing) override {
+        RecordingView::showAbout(showing);
+        rules->aboutClosed({.focused = AboutControl::OKButton, .frame = {10, 20, 334, 300}});
+    }
+};
+
+TEST(AModalView, GetsTheSameStepsInTheSameOrder) {
+    ModalView view;
+    MainWindowRules rules(
+        view, [] { return DecimalSeparator{}; }, "Korvelin");
+    view.rules = &rules;
+    view.fields = {"-5", "0", "1", "1"};
+    view.focused = Raschet;
+
+    rules.buttonClicked(Raschet);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"box", "focus Dnar"}));
+    EXPECT_EQ(view.selectedAll, std::vector<Control>{Dnar});
+    EXPECT_TRUE(rules.keyDown(Dnar, {Key::F1, kNone}));
+    EXPECT_TRUE(rules.keyDown(Dnar, {Key::F1, kNone}));
+    EXPECT_EQ(view.aboutShowings.back(), (AboutShowing{Point{10, 20}, AboutControl::OKButton}));
+    EXPECT_EQ(rules.openBox(), OpenBox::None);
+}
 
 TEST(MainWindowRules, TheSeparatorIsReadAtStartAndAgainOnEachSettingsChange) {
     Form f;
@@ -520,6 +828,7 @@ TEST(MainWindowRules, TheSeparatorIsReadAtStartAndAgainOnEachSettingsChange) {
     EXPECT_TRUE(f.view.results.empty());
     ASSERT_EQ(f.view.boxes.size(), 1u);
     EXPECT_EQ(f.view.boxes[0].kind, BoxKind::Error);
+    f.rules.boxClosed();
 
     f.rules.settingsChanged();
     EXPECT_EQ(f.separatorReads, 2);

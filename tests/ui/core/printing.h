@@ -72,8 +72,29 @@ inline void PrintTo(AboutControl control, std::ostream* out) {
 }
 
 inline void PrintTo(AboutKeyAction action, std::ostream* out) {
-    constexpr std::string_view names[] = {"PassOn", "Ignore", "Accept", "Reject"};
+    constexpr std::string_view names[] = {"PassOn", "Ignore", "Accept", "Reject", "MoveFocus"};
     *out << names[static_cast<int>(action)];
+}
+
+inline void PrintTo(const AboutKeyResponse& response, std::ostream* out) {
+    PrintTo(response.action, out);
+    if (response.action == AboutKeyAction::MoveFocus) {
+        *out << " to ";
+        PrintTo(response.focus, out);
+    }
+}
+
+inline void PrintTo(BoxKeyAction action, std::ostream* out) {
+    constexpr std::string_view names[] = {"PassOn", "Ignore", "Close"};
+    *out << names[static_cast<int>(action)];
+}
+
+inline void PrintTo(const Point& point, std::ostream* out) {
+    *out << "(" << point.x << ", " << point.y << ")";
+}
+
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.width << "x" << rect.height << " at (" << rect.x << ", " << rect.y << ")";
 }
 
 }  // namespace korvelin::ui

@@ -100,7 +100,27 @@ TEST(MessageBoxes, CarryTheirCaptionIconSoundAndText) {
     for (const auto& c : cases) {
         EXPECT_EQ(messageBox(c.kind, c.message, "Korvelin"), c.box) << "«" << c.message << "»";
     }
-    EXPECT_EQ(kOkCaption, "OK");
+}
+
+TEST(MessageBoxes, OKAnswersEnterAndEscapeWhateverTheModifiersAndTabGoesNowhere) {
+    const struct {
+        KeyPress key;
+        BoxKeyAction action;
+    } cases[] = {
+        {{Key::Enter, {}}, BoxKeyAction::Close},
+        {{Key::Enter, {.shift = true}}, BoxKeyAction::Close},
+        {{Key::Escape, {}}, BoxKeyAction::Close},
+        {{Key::Escape, {.ctrl = true, .alt = true}}, BoxKeyAction::Close},
+        {{Key::Tab, {}}, BoxKeyAction::Ignore},
+        {{Key::Tab, {.shift = true}}, BoxKeyAction::Ignore},
+        {{Key::F1, {}}, BoxKeyAction::Ignore},
+        {{Key::Other, {}}, BoxKeyAction::PassOn},
+        {{Key::Q, {.ctrl = true}}, BoxKeyAction::PassOn},
+        {{Key::Left, {}}, BoxKeyAction::PassOn},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(messageBoxKeyDown(c.key), c.action) << ::testing::PrintToString(c.key);
+    }
 }
 
 TEST(MessageBoxes, AnEscapedErrorIsReportedByItsMessage) {
@@ -120,12 +140,6 @@ int tenPerCharacter(std::string_view text) {
         characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     }
     return 10 * characters;
-}
-
-TEST(MessageWrap, TheLimitIsHalfTheScreen) {
-    EXPECT_EQ(messageLineWidth(1024), 512);
-    EXPECT_EQ(messageLineWidth(1366), 683);
-    EXPECT_EQ(messageLineWidth(1365), 682);
 }
 
 TEST(MessageWrap, BreaksAtLineEndsAndWrapsAtBlanks) {

@@ -18,16 +18,19 @@
 #include <functional>
 
 #include "about_box.h"
-#include "version.h"
+#include "form_widgets.h"
 
 namespace {
 
 // The result a test gives a box that its keys left open.
 constexpr int stillOpen = 42;
 
-// Shows the box modally, runs `whileOpen` inside its loop and closes it with stillOpen if it is
-// still open afterwards, so that a failing check cannot hang the test.
-int showAndDo(TOProgr1& box, const std::function<void()>& whileOpen) {
+// Shows the box modally as `showing` says, runs `whileOpen` inside its loop and closes it with
+// stillOpen if it is still open afterwards, so that a failing check cannot hang the test.
+// Returns the box's result; `closing`, when given, gets how the box reports its closing.
+int showAndDo(TOProgr1& box, const std::function<void()>& whileOpen,
+              const korvelin::ui::AboutShowing& showing = {},
+              korvelin::ui::AboutClosing* closing = nullptr) {
     QTimer::singleShot(0, &box, [&box, whileOpen] {
         if (QTest::qWaitForWindowExposed(&box)) {
             whileOpen();
@@ -36,7 +39,11 @@ int showAndDo(TOProgr1& box, const std::function<void()>& whileOpen) {
             box.done(stillOpen);
         }
     });
-    return box.showModal();
+    const korvelin::ui::AboutClosing closed = box.showModal(showing);
+    if (closing) {
+        *closing = closed;
+    }
+    return box.result();
 }
 
 // Keys go through the window system's road, as typed: focus, shortcuts and modality all apply.
@@ -94,12 +101,8 @@ void AboutBoxTest::isAFixedSizeDialog() {
 
 void AboutBoxTest::versionFollowsTheProjectVersion() {
     TOProgr1 box;
-    const QString shown = box.findChild<QLabel*>(QStringLiteral("Label1"))->text();
-    QCOMPARE(shown,
-             QStringLiteral("V %1.%2").arg(korvelin::version::major).arg(korvelin::version::minor));
-    if (korvelin::version::full == "1.0.0") {
-        QCOMPARE(shown, QStringLiteral("V 1.0"));
-    }
+    QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+             korvelin::qtText(korvelin::ui::aboutBoxVersionText()));
 }
 
 void AboutBoxTest::memoHoldsItsFourLinesExactly() {
@@ -219,32 +222,47 @@ void AboutBoxTest::firstShowingIsCentredOnTheScreen() {
              qPrintable(QStringLiteral("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
+// Where and with which control the box reopens is the core's; here, that the box reports the
+// place it was moved to and its focus, and opens as it is told.
 void AboutBoxTest::reopeningKeepsMovedPlaceAndFocusedControl() {
     QWidget owner;
     owner.setGeometry(10, 10, 200, 100);
     owner.show();
     TOProgr1 box(&owner);
     const QPoint moved(37, 51);
-    QCOMPARE(showAndDo(box,
-                       [&] {
-                           // As a drag by the user: the window system moves the window.
-                           box.windowHandle()->setFramePosition(moved);
-                           QTRY_COMPARE(box.pos(), moved);
-                           press(box, Qt::Key_Tab);
-                           press(box, Qt::Key_Space);
-                       }),
+    korvelin::ui::AboutClosing closing;
+    QCOMPARE(showAndDo(
+                 box,
+                 [&] {
+                     // As a drag by the user: the window system moves the window.
+                     box.windowHandle()->setFramePosition(moved);
+                     QTRY_COMPARE(box.pos(), moved);
+                     press(box, Qt::Key_Tab);
+                     press(box, Qt::Key_Space);
+                 },
+                 {}, &closing),
              int(QDialog::Accepted));
+    QCOMPARE(closing.focused, korvelin::ui::AboutControl::OKButton);
+    QCOMPARE(QPoint(closing.frame.x, closing.frame.y), moved);
+    QCOMPARE(QSize(closing.frame.width, closing.frame.height), box.frameGeometry().size());
+    korvelin::ui::AboutBoxMemory memory;
+    memory.closed(closing);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const korvelin::ui::AboutShowing next =
+        memory.nextShowing({screen.x(), screen.y(), screen.width(), screen.height()});
     QPoint reopenedAt;
     bool okHadFocus = false;
     int resultWhileOpen = -1;
-    QCOMPARE(showAndDo(box,
-                       [&] {
-                           reopenedAt = box.pos();
-                           QTRY_VERIFY(okOf(box).hasFocus());
-                           okHadFocus = true;
-                           resultWhileOpen = box.result();
-                           press(box, Qt::Key_Escape);
-                       }),
+    QCOMPARE(showAndDo(
+                 box,
+                 [&] {
+                     reopenedAt = box.pos();
+                     QTRY_VERIFY(okOf(box).hasFocus());
+                     okHadFocus = true;
+                     resultWhileOpen = box.result();
+                     press(box, Qt::Key_Escape);
+                 },
+                 next),
              int(QDialog::Rejected));
     QCOMPARE(reopenedAt, moved);
     QVERIFY(okHadFocus);

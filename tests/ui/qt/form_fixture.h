@@ -47,11 +47,12 @@ class RecordingPlatform : public FormPlatform {
             onShowBox(box);
         }
     }
-    void showAbout() override {
+    ui::AboutClosing showAbout(const ui::AboutShowing&) override {
         ++aboutShowings;
         if (onShowAbout) {
             onShowAbout();
         }
+        return {};
     }
     void terminate() override { ++terminations; }
     DecimalSeparator readDecimalSeparator() override { return separator; }

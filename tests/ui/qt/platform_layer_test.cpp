@@ -6,9 +6,12 @@
 
 #include "app.h"
 #include "box_closer.h"
+#include "entry_rules.h"
+#include "form_widgets.h"
 #include "message_box_dialog.h"
 #include "modal_showing.h"
 
+using korvelin::OutcomeKind;
 using korvelin::testing::closeBoxWhenShown;
 using korvelin::testing::SeenBox;
 using korvelin::ui::BoxKind;
@@ -69,23 +72,29 @@ class PlatformLayerTest : public QObject {
         QTest::addColumn<bool>("hasIcon");
         QTest::addColumn<QString>("shown");
 
+        // The texts as the rules give them; the box shows a carriage return as a new line and
+        // adds the default error box's period.
         const QString title = "Korvelin-test";
+        const auto message = [](OutcomeKind kind) {
+            return korvelin::qtText(refusalMessage(kind));
+        };
+        const QString twoSentences = message(OutcomeKind::InnerLargerThanOuter);
+        const QString negativeLength = korvelin::qtText(
+            korvelin::ui::enterInField(korvelin::ui::Control::L, "-1", {}).box->text);
+        const QString notANumber = message(OutcomeKind::ConversionFailure);
+        const QString overflow = message(OutcomeKind::ArithmeticOverflow);
+        QVERIFY(twoSentences.contains('\r'));
         QTest::newRow("plain, two sentences, Enter")
-            << BoxKind::Plain << "Проверьте введенные данные!\rНаружный диаметр!!!"
-            << Qt::Key_Return << title << false
-            << "Проверьте введенные данные!\nНаружный диаметр!!!";
-        QTest::newRow("plain, Escape")
-            << BoxKind::Plain << "Длина на может быть отрицательной!" << Qt::Key_Escape << title
-            << false << "Длина на может быть отрицательной!";
+            << BoxKind::Plain << twoSentences << Qt::Key_Return << title << false
+            << QString(twoSentences).replace('\r', '\n');
+        QTest::newRow("plain, Escape") << BoxKind::Plain << negativeLength << Qt::Key_Escape
+                                       << title << false << negativeLength;
         QTest::newRow("error, Enter")
-            << BoxKind::Error << "Ошибка в данных! Введите число!" << Qt::Key_Return << "Error"
-            << true << "Ошибка в данных! Введите число!";
+            << BoxKind::Error << notANumber << Qt::Key_Return << "Error" << true << notANumber;
         QTest::newRow("error, Escape")
-            << BoxKind::Error << "Ошибка в данных! Введите число!" << Qt::Key_Escape << "Error"
-            << true << "Ошибка в данных! Введите число!";
-        QTest::newRow("default error")
-            << BoxKind::DefaultError << "Floating point overflow" << Qt::Key_Return << title << true
-            << "Floating point overflow.";
+            << BoxKind::Error << notANumber << Qt::Key_Escape << "Error" << true << notANumber;
+        QTest::newRow("default error") << BoxKind::DefaultError << overflow << Qt::Key_Return
+                                       << title << true << overflow + '.';
     }
 
     void realBoxesShowCaptionIconTextAndCloseByEnterOrEscape() {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app.h"
-#include "number_text.h"
+#include "decimal_separator.h"
 
 namespace {
 

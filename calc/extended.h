@@ -87,11 +87,6 @@ class Extended {
     friend bool operator<=(Extended a, Extended b) { return a < b || a == b; }
     friend bool operator>=(Extended a, Extended b) { return b < a || a == b; }
 
-    // The same bits, as opposed to ==, which says two zeros are equal and a NaN is not.
-    constexpr bool sameBits(Extended other) const {
-        return signExponent_ == other.signExponent_ && significand_ == other.significand_;
-    }
-
   private:
     constexpr Extended(std::uint16_t signExponent, std::uint64_t significand)
         : signExponent_(signExponent), significand_(significand) {}

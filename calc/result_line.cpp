@@ -1,7 +1,8 @@
-#include "calc_outcome.h"
-
+// The result line, put together from its fixed pieces, the texts as typed and the mass.
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "mass_calculation_steps.h"
 
@@ -35,27 +36,6 @@ void assignPieces(std::string& text, const Pieces&... pieces) {
 }
 
 }  // namespace
-
-std::string_view refusalMessage(OutcomeKind kind) {
-    switch (kind) {
-        case OutcomeKind::NegativeOuterDiameter:
-            return messages::negativeOuterDiameter;
-        case OutcomeKind::InnerLargerThanOuter:
-            return messages::innerLargerThanOuter;
-        case OutcomeKind::ConversionFailure:
-            return messages::conversionFailure;
-        case OutcomeKind::ArithmeticOverflow:
-            return messages::arithmeticOverflow;
-        case OutcomeKind::Result:
-            break;
-    }
-    return {};
-}
-
-void steps::refusal(OutcomeKind kind, CalcOutcome& outcome) {
-    outcome.kind = kind;
-    outcome.text.assign(refusalMessage(kind));
-}
 
 void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome) {
     outcome.kind = OutcomeKind::Result;
