@@ -108,9 +108,19 @@ void expectSameAsOneThread(const Outcome& threaded, const Outcome& reference) {
     ASSERT_EQ(threaded.out, reference.out);
 }
 
+// Where the emulator cannot start threads (tests/tools/CMakeLists.txt), none of these run.
+class ThreadedBatch : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (!KORVELIN_BATCH_THREADS_TESTED) {
+            GTEST_SKIP() << "threads are not run under this emulator";
+        }
+    }
+};
+
 // Chunks of one byte end at every line feed; the two pieces put the gap in the arrival at
 // every byte, inside CR LF and inside a character among them.
-TEST(ThreadedBatch, EveryCutOfTheInputGivesTheBytesOfOneThread) {
+TEST_F(ThreadedBatch, EveryCutOfTheInputGivesTheBytesOfOneThread) {
     const Outcome reference = oneThread({smallInput});
     ASSERT_EQ(std::count(reference.out.begin(), reference.out.end(), '\n'), 8);
     for (const unsigned workers : workerCounts) {
@@ -146,7 +156,7 @@ std::string manyLines() {
     return text;
 }
 
-TEST(ThreadedBatch, ChunksOfEverySizeAndPiecesOfEverySizeGiveTheBytesOfOneThread) {
+TEST_F(ThreadedBatch, ChunksOfEverySizeAndPiecesOfEverySizeGiveTheBytesOfOneThread) {
     const std::string input = manyLines();
     const Outcome reference = oneThread({input});
     std::mt19937 random(20270103);
@@ -164,7 +174,7 @@ TEST(ThreadedBatch, ChunksOfEverySizeAndPiecesOfEverySizeGiveTheBytesOfOneThread
     }
 }
 
-TEST(ThreadedBatch, ALineLongerThanAChunkIsAnsweredWhole) {
+TEST_F(ThreadedBatch, ALineLongerThanAChunkIsAnsweredWhole) {
     const std::string longField(3 * defaultChunk, '5');
     const std::string input = "57\t3\t1000\t7٫85\n" + longField + "\t0\t1\t1\n57\t3\t" + longField +
                               "\t7٫85\r\n" + longField + "\n50\t0\t1000\t7٫85";
@@ -178,7 +188,7 @@ TEST(ThreadedBatch, ALineLongerThanAChunkIsAnsweredWhole) {
 }
 
 // The failure comes after a line feed, inside a line, between CR and LF, or before anything.
-TEST(ThreadedBatch, AReadFailureWritesTheAnswerOfEveryWholeLineBeforeIt) {
+TEST_F(ThreadedBatch, AReadFailureWritesTheAnswerOfEveryWholeLineBeforeIt) {
     const std::string input = manyLines();
     for (const std::size_t failAt : {input.find('\n', 1000) + 1, std::size_t{2500},
                                      input.find("\r\n", 2000) + 1, std::size_t{0}}) {
@@ -248,7 +258,7 @@ class FillingSink : public std::streambuf {
     std::string taken_;
 };
 
-TEST(ThreadedBatch, AWriteFailureStopsTheReadingWithEveryAnswerBeforeItWritten) {
+TEST_F(ThreadedBatch, AWriteFailureStopsTheReadingWithEveryAnswerBeforeItWritten) {
     const std::string cycle = manyLines();
     std::string finite;
     while (finite.size() < (std::size_t{4} << 20)) {
@@ -333,7 +343,7 @@ class Conversation : public std::streambuf {
     bool closed_ = false;
 };
 
-TEST(ThreadedBatch, EachAnswerIsFlushedBeforeTheNextLineIsSent) {
+TEST_F(ThreadedBatch, EachAnswerIsFlushedBeforeTheNextLineIsSent) {
     if (!batchThreadsAvailable()) {
         GTEST_SKIP() << "no threads in this build: the batch runs on the caller's alone";
     }
@@ -362,7 +372,7 @@ TEST(ThreadedBatch, EachAnswerIsFlushedBeforeTheNextLineIsSent) {
 }
 
 // The program's statuses and messages for a failure in the middle, with one thread or more.
-TEST(ThreadedBatch, TheProgramReportsFailuresAsWithOneThread) {
+TEST_F(ThreadedBatch, TheProgramReportsFailuresAsWithOneThread) {
     const std::string lines = "57\t3\t1000\t7.85\n50\t0\t1000\t7.85\n";
     const std::string answers =
         "result\tТруба 57x3 L=1000 мм Масса 19.966 кг\nresult\tМасса круга 50 - 15.406 кг\n";
