@@ -63,7 +63,7 @@ for target in native "${targets[@]}"; do
     fi
     seconds="$(median_seconds "$input" "${command[@]}" "$program")"
     # Every processor must write the same bytes as this machine.
-    "${command[@]}" "$program" --batch --separator . <"$input" >"$builds/$target.out"
+    "${command[@]}" "$program" --batch --separator . --jobs 1 <"$input" >"$builds/$target.out"
     same="same bytes as this machine"
     [ "$target" != native ] || same="the reference"
     cmp -s "$builds/native.out" "$builds/$target.out" || same="DIFFERS from this machine"
