@@ -38,6 +38,12 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "Korvelin is free software under the MIT licence.")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build's package is for the target's architecture, which its toolchain names; CPack
+# would otherwise label it with the build machine's. dpkg-shlibdeps finds the target's
+# libraries by the binaries' own architecture.
+if(KORVELIN_DEBIAN_ARCHITECTURE)
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${KORVELIN_DEBIAN_ARCHITECTURE})
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KORVELIN_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -20,6 +20,15 @@ as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Adds to dpkg the architectures named by packages given as NAME:ARCHITECTURE, where missing.
+add_architectures_of() {
+    local architecture
+    for architecture in $(printf '%s\n' "$@" | sed -n 's/^[^:]*://p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            as_root dpkg --add-architecture "$architecture"
+    done
+}
+
 # Installs the packages of the given lists (scripts/packages-<list>.txt) that are missing.
 install_missing() {
     local wanted missing=() list
@@ -40,6 +49,7 @@ install_missing() {
     fi
     if [ "${#missing[@]}" -gt 0 ]; then
         echo "Installing: ${missing[*]}"
+        add_architectures_of "${missing[@]}"
         as_root apt-get update
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
     fi

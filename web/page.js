@@ -10,34 +10,30 @@ import { watchForUpdates } from "./offline.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
-// Designed heights of the window's frame around its client area.
-const TITLE_BAR = 19;
-const MENU_BAR = 19;
-const BORDER = 4;
 
 // One designed pixel is one CSS pixel. A screen too narrow for the window's frame has the
 // client area alone across its width, scaled down where even that does not fit.
-function scaleToScreen(clientWidth) {
+function scaleToScreen(clientWidth, frame) {
   const fit = () => {
     const root = document.documentElement;
-    const framed = root.clientWidth >= clientWidth + 2 * BORDER;
-    root.style.setProperty("--frame", framed ? BORDER : 0);
+    const framed = root.clientWidth >= clientWidth + 2 * frame.border;
+    root.style.setProperty("--frame", framed ? frame.border : 0);
     root.style.setProperty("--u", `${Math.min(1, root.clientWidth / clientWidth)}px`);
   };
   fit();
   addEventListener("resize", fit);
 }
 
-function buildWindow(form) {
+function buildWindow(form, frame) {
   const window = document.getElementById(form.name);
   const title = document.createElement("h1");
   title.className = "title-bar";
   title.textContent = form.caption;
-  title.style.height = designed(TITLE_BAR);
+  title.style.height = designed(frame.titleBarHeight);
   const menu = document.createElement("nav");
   menu.className = "menu-bar";
   menu.setAttribute("aria-label", "Меню");
-  menu.style.height = designed(MENU_BAR);
+  menu.style.height = designed(frame.menuBarHeight);
   const items = new Map(
     form.menu.map(({ name, caption }) => {
       const item = document.createElement("button");
@@ -163,13 +159,13 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  scaleToScreen(main.clientWidth);
-  const { window: form, client, controls, items } = buildWindow(main);
+  scaleToScreen(main.clientWidth, forms.frame);
+  const { window: form, client, controls, items } = buildWindow(main, forms.frame);
   document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 
   const boxes = new MessageBoxes(core, forms.messageBox);
-  const about = new AboutBox(core, forms.about, "about.png");
+  const about = new AboutBox(core, forms.about, forms.aboutTabOrder, "about.png");
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
   const view = new PageView(controls, tabOrder, boxes, about, () => rules, () => {

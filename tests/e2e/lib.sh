@@ -63,9 +63,16 @@ start_window_manager() {
 
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# The words that go before a built program to start it: in a cross build the emulator, from
+# CMake (qemu-user runs the program in its own process, so the pid is the program's).
+read -ra launcher <<<"${KORVELIN_TEST_LAUNCHER:-}"
+
+# Runs the built program $1 with the arguments that follow.
+run_built() { "${launcher[@]}" "$@"; }
+
 # Starts the program $1; further arguments are VAR=value settings for its environment alone.
 start_program() {
-    env "${@:2}" "$1" >"$work_dir/program.log" 2>&1 &
+    env "${@:2}" "${launcher[@]}" "$1" >"$work_dir/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -103,7 +110,7 @@ wait_for_window() {
 # The forms' designed sizes and places (Form1_client_height, Form1_Resultat1_left, ...) from the
 # form description, printed by form_geometry beside the program.
 form_geometry="$(dirname "${1:-.}")/form_geometry"
-[ ! -x "$form_geometry" ] || eval "$("$form_geometry")"
+[ ! -x "$form_geometry" ] || eval "$(run_built "$form_geometry")"
 
 # Clicks a point given in the main window's client area (below its menu bar).
 click_client() {

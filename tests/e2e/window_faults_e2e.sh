@@ -70,7 +70,7 @@ xdotool key Return                    # on Рассчитать
 wait_until has_focus "Корвелин"
 xdotool key Tab Tab                   # Сброс, Выход, then the results list
 xdotool key ctrl+a ctrl+c
-expected_line="$("$korvelin_mass" "$long_text" 0 1000 7.85)"
+expected_line="$(run_built "$korvelin_mass" "$long_text" 0 1000 7.85)"
 wait_until clipboard_is "$expected_line" || fail "«40,000 spaces then 5» gave no result line"
 
 # The list's selection shows while it has the focus, and not once the focus has left it.

@@ -8,7 +8,8 @@ set -euo pipefail
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-deb="$work/out/korvelin_${version}_$(dpkg --print-architecture).deb"
+architecture="${KORVELIN_PACKAGE_ARCHITECTURE:-$(dpkg --print-architecture)}"
+deb="$work/out/korvelin_${version}_$architecture.deb"
 [ -f "$deb" ] || fail "cpack made no $(basename "$deb"): $(ls "$work/out")"
 
 # The listing: every file expected and no other, owned by root, with Debian's modes.
@@ -26,6 +27,7 @@ field() {
 }
 [ "$(field Package)" = korvelin ] || fail "Package is \"$(field Package)\""
 [ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", not $version"
+[ "$(field Architecture)" = "$architecture" ] || fail "Architecture is \"$(field Architecture)\""
 [ "$(field Section)" = math ] || fail "Section is \"$(field Section)\""
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^\>@]+@[^\>]+\>$ ]] ||
     fail "Maintainer is not \"Name <address>\": \"$(field Maintainer)\""
@@ -63,5 +65,6 @@ cmp "$source/LICENSE" "$root/usr/share/doc/korvelin/copyright" ||
     fail "the package's copyright file is not LICENSE"
 if [ "$gui" = gui ]; then
     check_desktop_files "$root" "$source" "$version"
+    check_first_frame "$root/usr/bin/korvelin"
 fi
 echo "package $(basename "$deb"): all checks passed"

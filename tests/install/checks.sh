@@ -123,3 +123,24 @@ check_desktop_files() {
     check_icons "$1"
     check_metainfo "$1" "$2" "$3"
 }
+
+# The window program starts offscreen and hands the first frame of its main window, drawn
+# whole, to the platform. Qt's painting log names every flush and the widget it is of.
+check_first_frame() {
+    local program="$1" log="$work/first-frame.log" pid deadline=$((SECONDS + 60)) shown=""
+    local frame='^qt\.widgets\.painting: Flushing QRegion(0,0 [0-9]*x[0-9]*) of TForm1(.*"Form1")'
+    QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES=qt.widgets.painting=true \
+        run_built "$program" >"$log" 2>&1 &
+    pid=$!
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+        if grep -q "$frame" "$log"; then
+            shown=yes
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -n "$shown" ] ||
+        fail "$program showed no first frame offscreen:"$'\n'"$(grep -v Marking "$log" | tail -n 20)"
+}

@@ -58,10 +58,15 @@ check_file_list() {
     fi
 }
 
+# The words that go before an installed program to start it: in a cross build the emulator,
+# from CMake.
+read -ra launcher <<<"${KORVELIN_TEST_LAUNCHER:-}"
+run_built() { "${launcher[@]}" "$@"; }
+
 # The installed korvelin-mass computes the first worked example.
 check_first_example() {
     local program="$1" line
-    line="$(LC_ALL=C "$program" "${FIRST_EXAMPLE_ARGS[@]}")" ||
+    line="$(LC_ALL=C run_built "$program" "${FIRST_EXAMPLE_ARGS[@]}")" ||
         fail "$program ${FIRST_EXAMPLE_ARGS[*]} failed"
     [ "$line" = "$FIRST_EXAMPLE_LINE" ] ||
         fail "$program ${FIRST_EXAMPLE_ARGS[*]} printed \"$line\""

@@ -12,4 +12,5 @@ if(TARGET korvelin)
            COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/about_box_e2e.sh
                    $<TARGET_FILE:korvelin>)
   set_tests_properties(about_box_e2e PROPERTIES TIMEOUT 120)
+  korvelin_script_tests_launch(about_box_e2e)
 endif()

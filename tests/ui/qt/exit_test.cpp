@@ -1,8 +1,9 @@
 // The program's two ends, each in a child process: Exit (button or menu item) destroys the
 // about box, then the main window, without close events, and ends with code 0 without going
 // back to the event loop; closing the main window returns from the loop and also ends with 0.
-#include <QProcess>
 #include <QTest>
+
+#include "run_program.h"
 
 class ExitTest : public QObject {
     Q_OBJECT
@@ -23,12 +24,13 @@ class ExitTest : public QObject {
     void endsWithCodeZero() {
         QFETCH(QString, road);
         QFETCH(QString, report);
-        QProcess probe;
-        probe.start(QStringLiteral(EXIT_PROBE), {road});
-        QVERIFY(probe.waitForFinished(60000));
-        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(probe.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()), report);
+        // Started as the tests start every built program, through the emulator where the
+        // build needs one (QProcess's child start is not one qemu-user can follow).
+        const korvelin::test::Command probe = {EXIT_PROBE_COMMAND};
+        const korvelin::test::ProgramRun run =
+            korvelin::test::runProgram(probe, {.arguments = {road.toStdString()}});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QString::fromStdString(run.out), report);
     }
 };
 

@@ -125,6 +125,12 @@ class PlatformLayerTest : public QObject {
     }
 
     void errorEscapingAnyHandlerIsShownAndTheLoopCarriesOn() {
+#if defined(__arm__)
+        // Debian's 32-bit ARM Qt Widgets has no unwind tables, so nothing can unwind through
+        // QApplication::notify there; the window's own handlers catch what escapes them before
+        // it reaches Qt, which the core's tests show on every target.
+        QSKIP("no unwinding through Qt's event dispatch on 32-bit ARM");
+#endif
         auto* application = static_cast<korvelin::KorvelinApplication*>(qApp);
         FaultyObject faulty;
         for (int round = 0; round < 2; ++round) {
