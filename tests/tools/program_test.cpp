@@ -30,9 +30,10 @@ const std::vector<std::string> plainLocale = {"LC_ALL=C"};
 constexpr bool threadsRunHere = KORVELIN_BATCH_THREADS_TESTED;
 
 std::vector<std::string> threadsThatRunHere(std::vector<std::string> arguments) {
-    const bool batch = std::ranges::find(arguments, "--batch") != arguments.end();
-    const bool jobs = std::ranges::any_of(
-        arguments, [](const std::string& argument) { return argument.starts_with("--jobs"); });
+    const bool batch = std::find(arguments.begin(), arguments.end(), "--batch") != arguments.end();
+    const bool jobs =
+        std::any_of(arguments.begin(), arguments.end(),
+                    [](const std::string& argument) { return argument.starts_with("--jobs"); });
     if (!threadsRunHere && batch && !jobs) {
         arguments.insert(arguments.end(), {"--jobs", "1"});
     }
