@@ -20,19 +20,9 @@ export function defaultWorkers() {
   return Math.max(1, Math.min(MAX_WORKERS, navigator.hardwareConcurrency || 1));
 }
 
-function joined(parts) {
-  if (parts.length === 1) return parts[0];
-  const whole = new Uint8Array(parts.reduce((length, part) => length + part.length, 0));
-  let at = 0;
-  for (const part of parts) {
-    whole.set(part, at);
-    at += part.length;
-  }
-  return whole;
-}
-
-// The file's bytes as chunks of whole lines, each in a buffer of its own; the last chunk ends
-// where the file does, with or without a line feed.
+// The file's bytes as chunks of whole lines, each a list of pieces with buffers of their own,
+// which go to a worker without a copy; the last chunk ends where the file does, with or
+// without a line feed.
 async function* chunksOf(file, chunkBytes) {
   const reads = [];
   let next = 0;
@@ -56,11 +46,11 @@ async function* chunksOf(file, chunkBytes) {
       continue;
     }
     // The rest is copied before the chunk goes, since its buffer goes with it.
-    const chunk = joined([...carried, piece.subarray(0, lastLineFeed + 1)]);
+    const chunk = [...carried, piece.subarray(0, lastLineFeed + 1)];
     carried = lastLineFeed + 1 < piece.length ? [piece.slice(lastLineFeed + 1)] : [];
     yield chunk;
   }
-  if (carried.length > 0) yield joined(carried);
+  if (carried.length > 0) yield carried;
 }
 
 // Runs the batch of `file` and tells `report` how it goes: progress(done, total) in bytes,
@@ -120,7 +110,7 @@ export function startBatch(file, separator, report, { workers = defaultWorkers()
     cutting = true;
     try {
       while (!over && !allCut && handed - saved < WINDOW_PER_WORKER * started.length && free().length > 0) {
-        const { value: bytes, done } = await chunks.next();
+        const { value: pieces, done } = await chunks.next();
         if (over) return;
         if (done) {
           allCut = true;
@@ -129,7 +119,8 @@ export function startBatch(file, separator, report, { workers = defaultWorkers()
         }
         const least = free().reduce((a, b) => (b.out < a.out ? b : a));
         least.out++;
-        least.worker.postMessage({ type: "chunk", index: handed++, bytes }, [bytes.buffer]);
+        const buffers = pieces.map((piece) => piece.buffer);
+        least.worker.postMessage({ type: "chunk", index: handed++, pieces }, buffers);
       }
     } catch (error) {
       if (over) return;

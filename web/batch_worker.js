@@ -16,23 +16,28 @@ async function start(separator) {
   postMessage({ type: "ready" });
 }
 
-// The answers to a chunk's lines; the last chunk of a file may end without a line feed.
-function answer(index, bytes) {
+// The answers to the lines of a chunk, given as pieces that the lines run across; the last
+// chunk of a file may end without a line feed.
+function answer(index, pieces) {
   const outputs = [];
   const keep = (output) => {
     if (output.length > 0) outputs.push(output.slice().buffer);
   };
   const linesBefore = batch.lines();
-  batch.inputBuffer(bytes.length).set(bytes);
-  keep(batch.feed());
+  let size = 0;
+  for (const piece of pieces) {
+    batch.inputBuffer(piece.length).set(piece);
+    keep(batch.feed());
+    size += piece.length;
+  }
   keep(batch.finish());
-  postMessage({ type: "answer", index, size: bytes.length, outputs, lines: batch.lines() - linesBefore }, outputs);
+  postMessage({ type: "answer", index, size, outputs, lines: batch.lines() - linesBefore }, outputs);
 }
 
 // One message at a time, in the order they came: a chunk waits for the start before it.
 let queue = Promise.resolve();
 addEventListener("message", ({ data }) => {
   queue = queue
-    .then(() => (data.type === "start" ? start(data.separator) : answer(data.index, data.bytes)))
+    .then(() => (data.type === "start" ? start(data.separator) : answer(data.index, data.pieces)))
     .catch(reportError);
 });
