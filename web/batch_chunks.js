@@ -4,13 +4,13 @@
 // has least to do. The answers are kept in input order, and at most WINDOW_PER_WORKER chunks a
 // worker are out at a time, so memory stays bounded whatever the file's size.
 
-export const CHUNK_BYTES = 1 << 20;
+export const CHUNK_BYTES = 2 << 20;
 // The most workers a batch starts: each holds its own copy of the calculation.
 export const MAX_WORKERS = 4;
 // Chunks out per worker: one it works on and one waiting, so that it never waits for the next.
 const WINDOW_PER_WORKER = 2;
 // Reads of the file under way while the chunks before them are cut and calculated.
-const READS_AHEAD = 2;
+const READS_AHEAD = 4;
 // Answers are folded into a Blob now and then, so that the browser may keep them out of the
 // page's memory.
 const PARTS_PER_FOLD = 16;
