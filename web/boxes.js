@@ -2,19 +2,31 @@
 // message box layout says with the lines the core wraps, and the about box built from its form
 // description. Each is drawn where the core places it; its keys go to the core, which says what
 // each does, and its closing is reported to the core, which decides what follows.
-import { buildControls, designed, setFont } from "./form.js";
+import { buildControls, designed, setDesigned, setFont } from "./form.js";
 import { keyPressOf } from "./keys.js";
 import { draggable, moveTo } from "./dragging.js";
 import { textMeasurer } from "./text_width.js";
+import { isPhone } from "./layout.js";
 
 // Designed heights of a box's frame around its client area.
 const TITLE_BAR = 18;
 const BORDER = 3;
 
-// The screen the boxes stand on: the page's viewport.
+// The screen the boxes stand on: the page's viewport; on a phone the part of it that the
+// on-screen keyboard and the zoom leave in sight (the visual viewport), where the boxes' fixed
+// places are measured from the page's viewport too.
 export function screenSize() {
+  const visible = window.visualViewport;
+  if (isPhone() && visible) {
+    return {
+      x: Math.round(visible.offsetLeft),
+      y: Math.round(visible.offsetTop),
+      width: Math.floor(visible.width),
+      height: Math.floor(visible.height),
+    };
+  }
   const root = document.documentElement;
-  return { width: root.clientWidth, height: root.clientHeight };
+  return { x: 0, y: 0, width: root.clientWidth, height: root.clientHeight };
 }
 
 function titleBar(dialog, caption, captionId, close) {
@@ -31,7 +43,7 @@ function titleBar(dialog, caption, captionId, close) {
   closer.setAttribute("aria-label", "Закрыть");
   closer.addEventListener("click", close);
   bar.append(title, closer);
-  bar.style.height = designed(TITLE_BAR);
+  setDesigned(bar, "bar-height", TITLE_BAR);
   dialog.setAttribute("aria-labelledby", title.id);
   return bar;
 }
@@ -41,11 +53,27 @@ function frame(dialog) {
 }
 
 function centre(core, dialog) {
-  const screen = screenSize();
-  moveTo(
-    dialog,
-    core.centredFramePosition(dialog.offsetWidth, dialog.offsetHeight, screen.width, screen.height),
-  );
+  moveTo(dialog, core.centredFramePosition(dialog.offsetWidth, dialog.offsetHeight, screenSize()));
+}
+
+// On a phone an open box stays in sight when the screen turns or the on-screen keyboard opens
+// or closes, where the core places it; `moved()` says whether the user has moved it. Returns
+// what ends the following.
+function followScreen(core, dialog, moved) {
+  const follow = () => {
+    if (!isPhone() || !dialog.open) return;
+    const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = dialog;
+    moveTo(dialog, core.placeOnChangedScreen({ x, y, width, height }, moved(), screenSize()));
+  };
+  const visible = window.visualViewport;
+  addEventListener("resize", follow);
+  visible?.addEventListener("resize", follow);
+  visible?.addEventListener("scroll", follow);
+  return () => {
+    removeEventListener("resize", follow);
+    visible?.removeEventListener("resize", follow);
+    visible?.removeEventListener("scroll", follow);
+  };
 }
 
 export class MessageBoxes {
@@ -92,8 +120,8 @@ export class MessageBoxes {
     ok.type = "button";
     ok.className = "box-ok";
     ok.textContent = layout.okCaption;
-    ok.style.width = designed(layout.buttonWidth);
-    ok.style.height = designed(layout.buttonHeight);
+    setDesigned(ok, "width", layout.buttonWidth);
+    setDesigned(ok, "height", layout.buttonHeight);
     ok.style.marginTop = designed(layout.buttonGap);
     ok.addEventListener("click", close);
     body.append(row, ok);
@@ -114,7 +142,9 @@ export class MessageBoxes {
       event.preventDefault();
       if (action === "Close") close();
     });
+    const unfollow = followScreen(this.core, dialog, () => false);
     dialog.addEventListener("close", () => {
+      unfollow();
       dialog.remove();
       report.closed();
     });
@@ -133,8 +163,8 @@ export class AboutBox {
     frame(dialog);
     const client = document.createElement("div");
     client.className = "box-client form-client";
-    client.style.width = designed(form.clientWidth);
-    client.style.height = designed(form.clientHeight);
+    setDesigned(client, "client-width", form.clientWidth);
+    setDesigned(client, "client-height", form.clientHeight);
     client.style.backgroundColor = form.background;
     setFont(client, form.fontHeight);
     const bar = titleBar(dialog, form.caption, `${form.name}-caption`, () => this.close());
@@ -155,11 +185,14 @@ export class AboutBox {
       this.close();
     });
     dialog.addEventListener("close", () => {
+      this.unfollow?.();
       const report = this.report;
       this.report = null;
       report?.closed(this.closing);
     });
-    draggable(dialog, bar);
+    // Once the user has moved the box, it keeps its place, on a turned screen too.
+    this.moved = false;
+    draggable(dialog, bar, () => (this.moved = true));
     document.body.append(dialog);
     this.dialog = dialog;
   }
@@ -173,6 +206,7 @@ export class AboutBox {
   // has closed, with the control that had the focus and the frame as it stood.
   show(showing, report) {
     this.report = report;
+    this.unfollow = followScreen(this.core, this.dialog, () => this.moved);
     this.dialog.showModal();
     if (showing.place) moveTo(this.dialog, showing.place);
     else centre(this.core, this.dialog);

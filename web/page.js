@@ -2,11 +2,13 @@
 // window rules drive, and the events of the page handed to those rules. Nothing here decides
 // what a key, a click or a calculation does.
 import createKorvelin from "./korvelin.js";
-import { buildControls, designed } from "./form.js";
+import { buildControls, setDesigned } from "./form.js";
 import { keyPressOf } from "./keys.js";
 import { AboutBox, MessageBoxes, screenSize } from "./boxes.js";
 import { BatchPanel } from "./batch_panel.js";
 import { watchForUpdates } from "./offline.js";
+import { followLayout, phoneLayout } from "./layout.js";
+import { shareControls } from "./share.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
@@ -15,17 +17,12 @@ const TITLE_BAR = 19;
 const MENU_BAR = 19;
 const BORDER = 4;
 
-// One designed pixel is one CSS pixel. A screen too narrow for the window's frame has the
-// client area alone across its width, scaled down where even that does not fit.
-function scaleToScreen(clientWidth) {
-  const fit = () => {
-    const root = document.documentElement;
-    const framed = root.clientWidth >= clientWidth + 2 * BORDER;
-    root.style.setProperty("--frame", framed ? BORDER : 0);
-    root.style.setProperty("--u", `${Math.min(1, root.clientWidth / clientWidth)}px`);
-  };
-  fit();
-  addEventListener("resize", fit);
+// The batch, rarely wanted on a phone, folded there under its heading; open on a wider screen,
+// where its heading folds nothing.
+function foldBatch(phone) {
+  const fold = document.getElementById("batch-fold");
+  fold.open = !phone;
+  fold.querySelector("summary").tabIndex = phone ? 0 : -1;
 }
 
 function buildWindow(form) {
@@ -33,11 +30,11 @@ function buildWindow(form) {
   const title = document.createElement("h1");
   title.className = "title-bar";
   title.textContent = form.caption;
-  title.style.height = designed(TITLE_BAR);
+  setDesigned(title, "bar-height", TITLE_BAR);
   const menu = document.createElement("nav");
   menu.className = "menu-bar";
   menu.setAttribute("aria-label", "Меню");
-  menu.style.height = designed(MENU_BAR);
+  setDesigned(menu, "bar-height", MENU_BAR);
   const items = new Map(
     form.menu.map(({ name, caption }) => {
       const item = document.createElement("button");
@@ -51,12 +48,14 @@ function buildWindow(form) {
       return [name, item];
     }),
   );
+  const share = shareControls(window);
+  menu.append(share.button);
   const client = document.createElement("div");
   client.className = "form-client";
-  client.style.width = designed(form.clientWidth);
-  client.style.height = designed(form.clientHeight);
+  setDesigned(client, "client-width", form.clientWidth);
+  setDesigned(client, "client-height", form.clientHeight);
   client.style.backgroundColor = form.background;
-  window.append(title, menu, client);
+  window.append(title, menu, client, share.said);
   const controls = buildControls(form, client);
   return { window, client, controls, items };
 }
@@ -163,8 +162,8 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  scaleToScreen(main.clientWidth);
   const { window: form, client, controls, items } = buildWindow(main);
+  followLayout(phoneLayout(main.clientWidth + 2 * BORDER), foldBatch);
   document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 

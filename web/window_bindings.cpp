@@ -230,6 +230,12 @@ val pointObject(const ui::Point& point) {
     return object;
 }
 
+// {x, y, width, height}, as the page gives a frame or a screen.
+ui::Rect rectOf(const val& rect) {
+    return {rect["x"].as<int>(), rect["y"].as<int>(), rect["width"].as<int>(),
+            rect["height"].as<int>()};
+}
+
 ui::AboutControl aboutControlNamed(const std::string& name) {
     return byName(kAboutControlNames, name).value_or(ui::AboutControl::Memo1);
 }
@@ -290,10 +296,7 @@ class PageView final : public ui::FormView {
         object.set("focus", text(nameOf(kAboutControlNames, showing.focus)));
         page_.call<void>("showAbout", object);
     }
-    ui::Rect screen() const override {
-        const val size = page_.call<val>("screen");
-        return {0, 0, size["width"].as<int>(), size["height"].as<int>()};
-    }
+    ui::Rect screen() const override { return rectOf(page_.call<val>("screen")); }
     void terminate() override { page_.call<void>("terminate"); }
 
   private:
@@ -342,10 +345,8 @@ class PageWindow {
     void boxClosed() { rules_.boxClosed(); }
     // {focused: "Memo1", frame: {x, y, width, height}}, the frame as it stood before closing.
     void aboutClosed(const val& closing) {
-        const val frame = closing["frame"];
-        rules_.aboutClosed({aboutControlNamed(closing["focused"].as<std::string>()),
-                            {frame["x"].as<int>(), frame["y"].as<int>(), frame["width"].as<int>(),
-                             frame["height"].as<int>()}});
+        rules_.aboutClosed(
+            {aboutControlNamed(closing["focused"].as<std::string>()), rectOf(closing["frame"])});
     }
     void settingsChanged() { rules_.settingsChanged(); }
     std::string applicationTitle() const { return title_; }
@@ -375,9 +376,14 @@ val decimalSeparator() {
     return text(regionalDecimalSeparator().utf8());
 }
 
-val centredFramePosition(int frameWidth, int frameHeight, int screenWidth, int screenHeight) {
-    return pointObject(
-        ui::centredFramePosition(frameWidth, frameHeight, {0, 0, screenWidth, screenHeight}));
+// Where a frame stands centred on `screen` ({x, y, width, height}).
+val centredFramePosition(int frameWidth, int frameHeight, const val& screen) {
+    return pointObject(ui::centredFramePosition(frameWidth, frameHeight, rectOf(screen)));
+}
+
+// Where an open box's `frame` stands once the screen has changed to `screen`.
+val placeOnChangedScreen(const val& frame, bool movedByUser, const val& screen) {
+    return pointObject(ui::placeOnChangedScreen(rectOf(frame), movedByUser, rectOf(screen)));
 }
 
 }  // namespace
@@ -387,6 +393,7 @@ EMSCRIPTEN_BINDINGS(korvelin_window) {
     function("forms", &forms);
     function("messageLines", &messageLines);
     function("centredFramePosition", &centredFramePosition);
+    function("placeOnChangedScreen", &placeOnChangedScreen);
     function("decimalSeparator", &decimalSeparator);
     class_<PageWindow>("PageWindow")
         .constructor<val, const std::string&>()
