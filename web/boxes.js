@@ -52,8 +52,15 @@ function frame(dialog) {
   dialog.style.borderWidth = designed(BORDER);
 }
 
+// On a phone a box no taller than the visible screen, its content scrolled within it.
+function fitTo(dialog, screen) {
+  dialog.style.maxHeight = isPhone() ? `${screen.height}px` : "";
+}
+
 function centre(core, dialog) {
-  moveTo(dialog, core.centredFramePosition(dialog.offsetWidth, dialog.offsetHeight, screenSize()));
+  const screen = screenSize();
+  fitTo(dialog, screen);
+  moveTo(dialog, core.centredFramePosition(dialog.offsetWidth, dialog.offsetHeight, screen));
 }
 
 // On a phone an open box stays in sight when the screen turns or the on-screen keyboard opens
@@ -62,8 +69,10 @@ function centre(core, dialog) {
 function followScreen(core, dialog, moved) {
   const follow = () => {
     if (!isPhone() || !dialog.open) return;
+    const screen = screenSize();
+    fitTo(dialog, screen);
     const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = dialog;
-    moveTo(dialog, core.placeOnChangedScreen({ x, y, width, height }, moved(), screenSize()));
+    moveTo(dialog, core.placeOnChangedScreen({ x, y, width, height }, moved(), screen));
   };
   const visible = window.visualViewport;
   addEventListener("resize", follow);
@@ -208,7 +217,10 @@ export class AboutBox {
     this.report = report;
     this.unfollow = followScreen(this.core, this.dialog, () => this.moved);
     this.dialog.showModal();
-    if (showing.place) moveTo(this.dialog, showing.place);
+    if (showing.place) {
+      fitTo(this.dialog, screenSize());
+      moveTo(this.dialog, showing.place);
+    }
     else centre(this.core, this.dialog);
     this.focused = showing.focus;
     this.controls.get(showing.focus).focus();
