@@ -1,11 +1,8 @@
 # Where `cmake --install` and the Debian package put the programs and their desktop
-# integration. One application id names the desktop entry, the metainfo and the icons; the
-# window program sets the same desktop file name so that the desktop matches its window to
-# the entry.
+# integration, named by the application id (KORVELIN_APP_ID).
 include(GNUInstallDirs)
 include(${CMAKE_CURRENT_LIST_DIR}/install-modes.cmake)
 
-set(KORVELIN_APP_ID org.korvelin.Korvelin)
 set(KORVELIN_ICON_SIZES 16 32 48 64 128 256)
 set(KORVELIN_SCREENSHOTS_URL "${KORVELIN_HOMEPAGE}/raw/main/docs/screenshots"
     CACHE STRING "Where the software centre fetches the README's screenshots from")

@@ -30,6 +30,16 @@ if(TARGET korvelin)
   set(KORVELIN_MSI_SHORTCUT_REF "      <ComponentRef Id=\"StartMenuShortcut\"/>")
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+# The manual beside the README, in the folder its links name.
+file(GLOB korvelin_manual CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${korvelin_manual} DESTINATION docs)
+set(KORVELIN_MSI_MANUAL_FILES "")
+foreach(page IN LISTS korvelin_manual)
+  get_filename_component(page_name ${page} NAME)
+  string(APPEND KORVELIN_MSI_MANUAL_FILES
+    "                <File Id=\"docs_${page_name}\" Name=\"${page_name}\""
+    " Source=\"docs/${page_name}\"/>\n")
+endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
 # The files each package holds, as they are named there.
@@ -46,16 +56,18 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${korvelin_package_files} ${KORVELIN_MSI_ICON}
           ${korvelin_msi_stage}
   COMMAND ${CMAKE_COMMAND} -E copy ${korvelin_licence} ${korvelin_msi_stage}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${korvelin_msi_stage}/docs
+  COMMAND ${CMAKE_COMMAND} -E copy ${korvelin_manual} ${korvelin_msi_stage}/docs
   COMMAND wixl --arch x64 -o ${KORVELIN_MSI} korvelin.wxs
   WORKING_DIRECTORY ${korvelin_msi_stage}
   DEPENDS ${korvelin_msi_stage}/korvelin.wxs ${korvelin_package_files} ${korvelin_licence}
-          ${KORVELIN_MSI_ICON}
+          ${KORVELIN_MSI_ICON} ${korvelin_manual}
   COMMENT "Writing ${korvelin_package_name}.msi"
   VERBATIM)
 add_custom_target(msi DEPENDS ${KORVELIN_MSI})
 
 # The zip: a folder of the package's name holding what the install rules above put down (the
-# programs, the README and the licence), with the install's modes rather than the sources'.
+# programs, the README, the manual and the licence), with the install's modes rather than the sources'.
 set(KORVELIN_ZIP ${PROJECT_BINARY_DIR}/${korvelin_package_name}.zip)
 set(korvelin_zip_stage ${PROJECT_BINARY_DIR}/packaging/zip)
 file(MAKE_DIRECTORY ${korvelin_zip_stage})
@@ -66,7 +78,7 @@ add_custom_command(
           --prefix ${korvelin_zip_stage}/${korvelin_package_name}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${KORVELIN_ZIP} --format=zip ${korvelin_package_name}
   WORKING_DIRECTORY ${korvelin_zip_stage}
-  DEPENDS ${korvelin_package_files} ${korvelin_licence}
+  DEPENDS ${korvelin_package_files} ${korvelin_licence} ${korvelin_manual}
   COMMENT "Writing ${korvelin_package_name}.zip"
   VERBATIM)
 add_custom_target(zip DEPENDS ${KORVELIN_ZIP})

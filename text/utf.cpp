@@ -42,6 +42,32 @@ std::optional<Lead> leadOf(unsigned char byte) {
     return std::nullopt;
 }
 
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+// The surrogate whose 3-byte form (ED A0 80 to ED BF BF) starts the text, if it does.
+std::optional<char16_t> surrogateForm(std::string_view text) {
+    if (text.size() < 3 || static_cast<unsigned char>(text[0]) != 0xED ||
+        !isContinuationByte(text[1]) || !isContinuationByte(text[2])) {
+        return std::nullopt;
+    }
+    const char32_t c = 0xD000 | ((static_cast<unsigned char>(text[1]) & 0x3Fu) << 6) |
+                       (static_cast<unsigned char>(text[2]) & 0x3Fu);
+    if (c < kFirstSurrogate) {
+        return std::nullopt;
+    }
+    return static_cast<char16_t>(c);
+}
+
+void appendUtf16(std::u16string& out, char32_t c) {
+    if (c < kFirstSupplementary) {
+        out += static_cast<char16_t>(c);
+        return;
+    }
+    const char32_t offset = c - kFirstSupplementary;
+    out += static_cast<char16_t>(kFirstSurrogate + (offset >> 10));
+    out += static_cast<char16_t>(kFirstLowSurrogate + (offset & 0x3FF));
+}
+
 // How many bytes a character opened by this byte may take, as far as a writer that must not
 // cut one can tell: 1 for a byte that opens no well-formed character.
 std::size_t possibleSequenceLength(unsigned char lead) {
@@ -160,6 +186,24 @@ std::string utf8FromUtf16(std::u16string_view text) {
     while (const auto c = decodeUtf16(text)) {
         appendUtf8(out, c->codePoint);
         text.remove_prefix(c->length);
+    }
+    return out;
+}
+
+std::u16string utf16FromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        if (const auto c = decodeUtf8(text)) {
+            appendUtf16(out, c->codePoint);
+            text.remove_prefix(c->length);
+        } else if (const auto surrogate = surrogateForm(text)) {
+            out += *surrogate;
+            text.remove_prefix(3);
+        } else {
+            out += kReplacementCharacter;
+            text.remove_prefix(1);
+        }
     }
     return out;
 }

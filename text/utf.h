@@ -60,4 +60,9 @@ std::optional<DecodedCharacter> decodeUtf16(std::u16string_view text);
 // ill-formed UTF-8 from anywhere else.
 std::string utf8FromUtf16(std::u16string_view text);
 
+// The other way round: each character becomes one unit, or two (a surrogate pair) beyond U+FFFF.
+// A surrogate's 3-byte form gives that lone surrogate back, so that a text from UTF-16 returns
+// as it was; any other byte that starts no well-formed character becomes U+FFFD.
+std::u16string utf16FromUtf8(std::string_view text);
+
 }  // namespace korvelin::text

@@ -164,7 +164,7 @@ export class MessageBoxes {
 }
 
 export class AboutBox {
-  constructor(core, form, picture) {
+  constructor(core, form, tabOrder, picture) {
     this.core = core;
     const dialog = document.createElement("dialog");
     dialog.className = "box about-box";
@@ -181,8 +181,9 @@ export class AboutBox {
     this.controls = buildControls(form, client, `${form.name}-`);
     this.controls.get("ProgramIcon").src = picture;
     this.controls.get("OKButton").addEventListener("click", () => this.close());
-    // The box's controls that take the focus, and the one that had it last.
-    this.focusable = ["Memo1", "OKButton"];
+    // The box's controls that take the focus, as the core's Tab ring has them, and the one that
+    // had it last.
+    this.focusable = tabOrder;
     this.focused = null;
     dialog.addEventListener("focusin", (event) => {
       this.focused = this.nameOf(event.target) ?? this.focused;

@@ -1,5 +1,5 @@
 // Which of the page's two layouts the screen gets: the designed window, or the same controls
-// laid out for a phone (style.css, under .phone) where the screen is narrower than the window
+// laid out for a phone (style.css, under .phone) where the screen is no wider than the window
 // with its frame, or the primary pointer is a finger on a screen narrower than a tablet's.
 // Only the looks change: the controls, their order and every rule stay the same.
 
@@ -9,7 +9,7 @@ const TABLET_WIDTH = 768;
 // `framedWidth`: the designed window's width with its frame.
 export function phoneLayout(framedWidth) {
   return matchMedia(
-    `(max-width: ${framedWidth - 0.02}px), (pointer: coarse) and (max-width: ${TABLET_WIDTH - 0.02}px)`,
+    `(max-width: ${framedWidth}px), (pointer: coarse) and (max-width: ${TABLET_WIDTH - 0.02}px)`,
   );
 }
 

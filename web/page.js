@@ -12,10 +12,6 @@ import { shareControls } from "./share.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
-// Designed heights of the window's frame around its client area.
-const TITLE_BAR = 19;
-const MENU_BAR = 19;
-const BORDER = 4;
 
 // The batch, rarely wanted on a phone, folded there under its heading; open on a wider screen,
 // where its heading folds nothing.
@@ -25,16 +21,16 @@ function foldBatch(phone) {
   fold.querySelector("summary").tabIndex = phone ? 0 : -1;
 }
 
-function buildWindow(form) {
+function buildWindow(form, frame) {
   const window = document.getElementById(form.name);
   const title = document.createElement("h1");
   title.className = "title-bar";
   title.textContent = form.caption;
-  setDesigned(title, "bar-height", TITLE_BAR);
+  setDesigned(title, "bar-height", frame.titleBarHeight);
   const menu = document.createElement("nav");
   menu.className = "menu-bar";
   menu.setAttribute("aria-label", "Меню");
-  setDesigned(menu, "bar-height", MENU_BAR);
+  setDesigned(menu, "bar-height", frame.menuBarHeight);
   const items = new Map(
     form.menu.map(({ name, caption }) => {
       const item = document.createElement("button");
@@ -162,13 +158,13 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  const { window: form, client, controls, items } = buildWindow(main);
-  followLayout(phoneLayout(main.clientWidth + 2 * BORDER), foldBatch);
+  const { window: form, client, controls, items } = buildWindow(main, forms.frame);
+  followLayout(phoneLayout(main.clientWidth + 2 * forms.frame.border), foldBatch);
   document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 
   const boxes = new MessageBoxes(core, forms.messageBox);
-  const about = new AboutBox(core, forms.about, "about.png");
+  const about = new AboutBox(core, forms.about, forms.aboutTabOrder, "about.png");
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
   const view = new PageView(controls, tabOrder, boxes, about, () => rules, () => {

@@ -101,18 +101,8 @@ constexpr std::array<std::pair<std::string_view, ui::BoxKeyAction>, 3> kBoxActio
     {"Close", ui::BoxKeyAction::Close},
 }};
 
-constexpr std::array<std::pair<std::string_view, ui::AboutControl>, 2> kAboutControlNames{{
-    {"Memo1", ui::AboutControl::Memo1},
-    {"OKButton", ui::AboutControl::OKButton},
-}};
-
 std::optional<ui::Control> controlNamed(std::string_view name) {
-    for (ui::Control control : ui::kTabOrder) {
-        if (ui::controlName(control) == name) {
-            return control;
-        }
-    }
-    return std::nullopt;
+    return ui::indexNamed<ui::Control>(ui::kMainControls, name);
 }
 
 // A key as the page reports it: {key: "Enter", shift, ctrl, alt, altGr}; a name the rules do
@@ -140,9 +130,7 @@ val controlObject(const ui::ControlDescription& control) {
     object.set("top", control.top);
     object.set("width", control.width);
     object.set("height", control.height);
-    object.set("caption", control.captionSource == ui::CaptionSource::Version
-                              ? text(ui::aboutBoxVersionText())
-                              : text(control.caption));
+    object.set("caption", text(ui::shownCaption(control)));
     object.set("tabOrder", control.tabOrder);
     object.set("fontHeight", control.fontHeight);
     object.set("parent", control.parent);
@@ -207,19 +195,33 @@ val messageBoxLayoutObject(const ui::MessageBoxLayout& layout) {
     return object;
 }
 
+// The designer names of the controls, in their order.
+template <typename Controls>
+val namesOf(const Controls& controls) {
+    val names = val::array();
+    for (const auto control : controls) {
+        names.call<void>("push", text(nameOf(control)));
+    }
+    return names;
+}
+
+val frameObject(const ui::WindowFrame& frame) {
+    val object = val::object();
+    object.set("border", frame.border);
+    object.set("titleBarHeight", frame.titleBarHeight);
+    object.set("menuBarHeight", frame.menuBarHeight);
+    return object;
+}
+
 // The forms as designed, for the page to build its controls from.
 val forms() {
     val object = val::object();
     object.set("main", formObject(ui::kMainForm));
     object.set("about", formObject(ui::kAboutForm));
     object.set("messageBox", messageBoxLayoutObject(ui::kMessageBoxLayout));
-    object.set("tabOrder", [] {
-        val order = val::array();
-        for (ui::Control control : ui::kTabOrder) {
-            order.call<void>("push", text(ui::controlName(control)));
-        }
-        return order;
-    }());
+    object.set("frame", frameObject(ui::kWindowFrame));
+    object.set("tabOrder", namesOf(ui::kTabOrder));
+    object.set("aboutTabOrder", namesOf(ui::aboutTabOrder()));
     return object;
 }
 
@@ -237,7 +239,8 @@ ui::Rect rectOf(const val& rect) {
 }
 
 ui::AboutControl aboutControlNamed(const std::string& name) {
-    return byName(kAboutControlNames, name).value_or(ui::AboutControl::Memo1);
+    return ui::indexNamed<ui::AboutControl>(ui::kAboutControls, name)
+        .value_or(ui::AboutControl::Memo1);
 }
 
 val boxObject(const ui::BoxDescription& box) {
@@ -293,7 +296,7 @@ class PageView final : public ui::FormView {
     void showAbout(const ui::AboutShowing& showing) override {
         val object = val::object();
         object.set("place", showing.place ? pointObject(*showing.place) : val::null());
-        object.set("focus", text(nameOf(kAboutControlNames, showing.focus)));
+        object.set("focus", text(ui::about_control::nameOf(showing.focus)));
         page_.call<void>("showAbout", object);
     }
     ui::Rect screen() const override { return rectOf(page_.call<val>("screen")); }
@@ -318,11 +321,9 @@ class PageWindow {
             rules_.buttonClicked(*control);
         }
     }
-    void menuItemChosen(const std::string& item) {
-        if (item == "Oprog1") {
-            rules_.menuItemChosen(ui::MenuItem::Oprog1);
-        } else if (item == "vyhod1") {
-            rules_.menuItemChosen(ui::MenuItem::vyhod1);
+    void menuItemChosen(const std::string& name) {
+        if (const auto item = ui::indexNamed<ui::MenuItem>(ui::kMainMenu, name)) {
+            rules_.menuItemChosen(*item);
         }
     }
     bool keyDown(const std::string& focused, const val& key) {
@@ -339,7 +340,7 @@ class PageWindow {
             rules_.aboutKeyDown(aboutControlNamed(focused), keyPressOf(key));
         val object = val::object();
         object.set("action", text(nameOf(kAboutActionNames, response.action)));
-        object.set("focus", text(nameOf(kAboutControlNames, response.focus)));
+        object.set("focus", text(ui::about_control::nameOf(response.focus)));
         return object;
     }
     void boxClosed() { rules_.boxClosed(); }

@@ -12,6 +12,7 @@
 
 #include "fuzz_support.h"
 #include "number_text.h"
+#include "utf.h"
 
 namespace korvelin::fuzz {
 namespace {
@@ -158,14 +159,6 @@ void checkAgainstStrtold(const RuleReading& reading, const Magnitude& m, std::st
     require(sameValue(value, expected), "the value equals strtold of the same text", dotted);
 }
 
-std::size_t characterCount(std::string_view utf8) {
-    std::size_t count = 0;
-    for (char c : utf8) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
 // The three-decimal text rounds at the third decimal of the 18-digit form; the general text
 // at the 15th significant digit. Both must read back close to what they wrote.
 void checkWrittenFormsReadBack(double x, DecimalSeparator separator) {
@@ -178,7 +171,7 @@ void checkWrittenFormsReadBack(double x, DecimalSeparator separator) {
     const long double error = std::fabs(*threeBack - static_cast<long double>(x));
     require(error <= 0.0005000001L + std::fabs(static_cast<long double>(x)) * 1e-17L,
             "the three-decimal text is the value to three decimals", three);
-    require(characterCount(three) >= 8, "the three-decimal text is at least 8 wide", three);
+    require(text::countCharacters(three) >= 8, "the three-decimal text is at least 8 wide", three);
     require(*threeBack != 0 || three.find('-') == std::string::npos,
             "a three-decimal zero has no sign", three);
 

@@ -249,30 +249,58 @@ struct WideCase {
     std::string utf8;
 };
 
+// Each row both ways: UTF-16 to UTF-8, and back to the same units.
+const std::vector<WideCase> kWideCases = {
+    {u"", ""},
+    {u"57", "57"},
+    {u"7,85", "7,85"},
+    {u"\u0431", "\xD0\xB1"},              // Cyrillic б, two bytes
+    {u"\u066B", "\xD9\xAB"},              // Arabic decimal separator
+    {u"\u20AC", "\xE2\x82\xAC"},          // three bytes
+    {u"\U0001D11E", "\xF0\x9D\x84\x9E"},  // a surrogate pair, four bytes
+    {u"1\U0001D11E2",
+     "1\xF0\x9D\x84\x9E"
+     "2"},
+    {u"\x007F\x0080\x07FF\x0800\xFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
+    // Lone surrogates keep their own, ill-formed, three bytes.
+    {u"\xD800", "\xED\xA0\x80"},
+    {u"\xDFFF"
+     "5",
+     "\xED\xBF\xBF"
+     "5"},
+    {u"\xDC00\xD800", "\xED\xB0\x80\xED\xA0\x80"},
+};
+
 TEST(Utf16, BecomesUtf8CharacterByCharacter) {
+    for (const WideCase& c : kWideCases) {
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
+        EXPECT_EQ(utf8FromUtf16(c.utf16), c.utf8);
+    }
+}
+
+TEST(Utf16, ComesBackFromTheUtf8ItBecame) {
+    for (const WideCase& c : kWideCases) {
+        SCOPED_TRACE(testing::PrintToString(c.utf8));
+        EXPECT_EQ(utf16FromUtf8(c.utf8), c.utf16);
+    }
+}
+
+TEST(Utf16, GetsAReplacementForEachByteOfIllFormedUtf8) {
     const std::vector<WideCase> cases = {
-        {u"", ""},
-        {u"57", "57"},
-        {u"7,85", "7,85"},
-        {u"\u0431", "\xD0\xB1"},              // Cyrillic б, two bytes
-        {u"\u066B", "\xD9\xAB"},              // Arabic decimal separator
-        {u"\u20AC", "\xE2\x82\xAC"},          // three bytes
-        {u"\U0001D11E", "\xF0\x9D\x84\x9E"},  // a surrogate pair, four bytes
-        {u"1\U0001D11E2",
-         "1\xF0\x9D\x84\x9E"
-         "2"},
-        {u"\x007F\x0080\x07FF\x0800\xFFFF", "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF"},
-        // Lone surrogates keep their own, ill-formed, three bytes.
-        {u"\xD800", "\xED\xA0\x80"},
-        {u"\xDFFF"
+        {u"\xFFFD", "\xFF"},
+        {u"a\xFFFD", "a\xC3"},                              // the text ends inside a character
+        {u"\xFFFD\xFFFD", "\xE2\x82"},                      // so does this one, two bytes in
+        {u"\xFFFD\xFFFD", "\xC0\xAF"},                      // an overlong form
+        {u"\xFFFD\xFFFD\xFFFD\xFFFD", "\xF4\x90\x80\x80"},  // beyond U+10FFFF
+        {u"\xFFFD\xFFFD", "\xED\xA0"},                      // a surrogate's form cut short
+        {u"\xFFFD"
          "5",
-         "\xED\xBF\xBF"
-         "5"},
-        {u"\xDC00\xD800", "\xED\xB0\x80\xED\xA0\x80"},
+         "\x80"
+         "5"},  // a continuation byte alone
     };
     for (const WideCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.utf8));
-        EXPECT_EQ(utf8FromUtf16(c.utf16), c.utf8);
+        EXPECT_EQ(utf16FromUtf8(c.utf8), c.utf16);
     }
 }
 

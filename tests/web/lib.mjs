@@ -64,6 +64,20 @@ export function servedAndLaunched() {
   return running;
 }
 
+// Runs `body` on a page of its own from `running` (servedAndLaunched), then checks the page
+// for errors and closes it.
+export function pagesOf(running) {
+  return async (options, body) => {
+    const page = await openPage(running.browser, running.server.url, options);
+    try {
+      await body(page);
+      await page.check();
+    } finally {
+      await page.closeContext();
+    }
+  };
+}
+
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
@@ -105,6 +119,16 @@ export async function focused(page) {
     const element = document.activeElement;
     if (!element) return null;
     return element.closest("dialog") ? `dialog:${element.id || element.className}` : element.id;
+  });
+}
+
+// The core's forms as the page's own module gives them, loaded a second time in the page, for
+// tests to take the designed facts from: the main form, the window's frame, the tab order.
+export function designedForms(page) {
+  return page.evaluate(async () => {
+    const { default: createKorvelin } = await import("./korvelin.js");
+    const forms = (await createKorvelin()).forms();
+    return { main: forms.main, frame: forms.frame, tabOrder: forms.tabOrder };
   });
 }
 

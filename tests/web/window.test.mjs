@@ -6,11 +6,12 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
   click,
+  designedForms,
   desktop,
   fill,
   focused,
   openBox,
-  openPage,
+  pagesOf,
   phone,
   results,
   selection,
@@ -24,15 +25,7 @@ import {
 
 const running = servedAndLaunched();
 
-async function withPage(options, body) {
-  const page = await openPage(running.browser, running.server.url, options);
-  try {
-    await body(page);
-    await page.check();
-  } finally {
-    await page.closeContext();
-  }
-}
+const withPage = pagesOf(running);
 
 const waitForFocus = (page, id) =>
   page.waitForFunction((id) => document.activeElement?.id === id, {}, id);
@@ -252,10 +245,9 @@ describe("refusals", () => {
 });
 
 describe("keys", () => {
-  const order = ["Dnar", "dvnutr", "L", "Gamma", "Raschet", "Sbros", "Vyhod", "Resultat1"];
-
   test("Tab and Shift+Tab go round the Tab order without checking fields", () =>
     withPage({}, async (page) => {
+      const order = (await designedForms(page)).tabOrder;
       await page.keyboard.type("abc");
       const forward = [];
       for (let i = 0; i < order.length; i++) {

@@ -10,22 +10,29 @@ namespace korvelin::ui {
 
 namespace {
 
-constexpr int indexOf(AboutControl control) {
-    return control == AboutControl::Memo1 ? about_control::Memo1 : about_control::OKButton;
-}
-
 // A control's place in the box's tab order: that of the control on the box holding it (a
 // panel's controls come in the panel's place), then its own within the panel.
 constexpr std::pair<int, int> tabPlace(AboutControl control) {
-    const ControlDescription& own = kAboutControls[static_cast<std::size_t>(indexOf(control))];
+    const ControlDescription& own = kAboutControls[static_cast<std::size_t>(control)];
     if (own.parent == kNoParent) {
         return {own.tabOrder, own.tabOrder};
     }
     return {kAboutControls[static_cast<std::size_t>(own.parent)].tabOrder, own.tabOrder};
 }
 
+// The box's tab stops (a box with more or fewer than the ring holds does not compile), in the
+// order Tab goes round them.
 constexpr std::array<AboutControl, 2> tabRing() {
-    std::array<AboutControl, 2> ring{AboutControl::Memo1, AboutControl::OKButton};
+    std::array<AboutControl, 2> ring{};
+    std::size_t stops = 0;
+    for (std::size_t index = 0; index < kAboutControls.size(); ++index) {
+        if (kAboutControls[index].tabOrder != kNoTabStop) {
+            ring.at(stops++) = static_cast<AboutControl>(index);
+        }
+    }
+    if (stops != ring.size()) {
+        throw "the about box's ring holds every tab stop of its form";
+    }
     std::sort(ring.begin(), ring.end(),
               [](AboutControl a, AboutControl b) { return tabPlace(a) < tabPlace(b); });
     return ring;

@@ -7,12 +7,10 @@
 #include <string_view>
 
 #include "box_geometry.h"
+#include "form_description.h"
 #include "keys.h"
 
 namespace korvelin::ui {
-
-// The about box's two focusable controls.
-enum class AboutControl { Memo1, OKButton };
 
 // The about box's focusable controls in the order of its form's tab order: its Tab ring.
 const std::array<AboutControl, 2>& aboutTabOrder();

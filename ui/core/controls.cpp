@@ -1,17 +1,13 @@
 #include "controls.h"
 
-#include <algorithm>
-#include <cstddef>
+#include "about_box_rules.h"
 
 namespace korvelin::ui {
 
 namespace {
 
-constexpr std::array<std::string_view, kTabOrder.size()> kNames = {
-    "Dnar", "dvnutr", "L", "Gamma", "Raschet", "Sbros", "Vyhod", "Resultat1"};
-
-std::size_t indexOf(Control control) {
-    return static_cast<std::size_t>(control);
+const ControlDescription& descriptionOf(Control control) {
+    return kMainControls[static_cast<std::size_t>(control)];
 }
 
 }  // namespace
@@ -21,7 +17,7 @@ bool isField(Control control) {
 }
 
 bool isButton(Control control) {
-    return control == Control::Raschet || control == Control::Sbros || control == Control::Vyhod;
+    return descriptionOf(control).kind == ControlKind::Button;
 }
 
 Control alongTabOrder(Control from, int steps) {
@@ -32,26 +28,20 @@ Control alongTabOrder(Control from, int steps) {
 }
 
 std::optional<Control> enterChainTarget(Control from) {
-    switch (from) {
-        case Control::Dnar:
-            return Control::dvnutr;
-        case Control::dvnutr:
-            return Control::L;
-        case Control::L:
-            return Control::Gamma;
-        case Control::Gamma:
-            return Control::Raschet;
-        case Control::Raschet:
-        case Control::Sbros:
-        case Control::Vyhod:
-        case Control::Resultat1:
-            return std::nullopt;
+    const auto at = std::find(kFields.begin(), kFields.end(), from);
+    if (at == kFields.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return at + 1 == kFields.end() ? Control::Raschet : *(at + 1);
 }
 
 std::string_view controlName(Control control) {
-    return kNames[indexOf(control)];
+    return nameOf(control);
+}
+
+std::string_view shownCaption(const ControlDescription& control) {
+    return control.captionSource == CaptionSource::Version ? aboutBoxVersionText()
+                                                           : control.caption;
 }
 
 }  // namespace korvelin::ui

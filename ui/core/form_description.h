@@ -5,10 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <string_view>
-
-#include "controls.h"
 
 namespace korvelin::ui {
 
@@ -101,63 +102,103 @@ struct FormDescription {
 // The family the forms are designed with.
 inline constexpr std::string_view kDesignedFontFamily = "MS Sans Serif";
 
+// Each window's controls and menu items are named once, in the lists below, in creation order:
+// a name is at the same time the control's index in its form's table (`Control::Dnar`,
+// `AboutControl::OKButton`, `MenuItem::Oprog1`, plain ints for indexing) and its designer name
+// there (`nameOf`), so that no view, binding or script keeps a list or a map of its own.
+// clang-format off
+#define KORVELIN_MAIN_CONTROLS(X)                                                      \
+    X(Label1) X(Label2) X(Label3) X(Label4) X(Label5) X(Label6) X(Label7) X(Label8)   \
+    X(Dnar) X(dvnutr) X(L) X(Gamma) X(Resultat1) X(Raschet) X(Vyhod) X(Sbros)
+#define KORVELIN_MAIN_MENU(X)                                                          \
+    X(Oprog1) X(vyhod1)
+#define KORVELIN_ABOUT_CONTROLS(X)                                                     \
+    X(Panel1) X(ProgramIcon) X(ProductName) X(Label3) X(Version) X(Label1)             \
+    X(Copyright) X(Label2) X(Comments) X(Memo1) X(OKButton)
+// clang-format on
+
+#define KORVELIN_FORM_INDEX(name) name,
+#define KORVELIN_FORM_NAME(name) std::string_view(#name),
+#define KORVELIN_FORM_NAMES(list, Index)                          \
+    enum Index : int { list(KORVELIN_FORM_INDEX) };               \
+    inline constexpr std::array kNames{list(KORVELIN_FORM_NAME)}; \
+    constexpr std::string_view nameOf(Index index) {              \
+        return kNames[static_cast<std::size_t>(index)];           \
+    }
+
+namespace main_control {
+KORVELIN_FORM_NAMES(KORVELIN_MAIN_CONTROLS, Control)
+}  // namespace main_control
+namespace main_menu {
+KORVELIN_FORM_NAMES(KORVELIN_MAIN_MENU, MenuItem)
+}  // namespace main_menu
+namespace about_control {
+KORVELIN_FORM_NAMES(KORVELIN_ABOUT_CONTROLS, AboutControl)
+}  // namespace about_control
+
+#undef KORVELIN_FORM_NAMES
+#undef KORVELIN_FORM_NAME
+#undef KORVELIN_FORM_INDEX
+#undef KORVELIN_ABOUT_CONTROLS
+#undef KORVELIN_MAIN_MENU
+#undef KORVELIN_MAIN_CONTROLS
+
+// The main window's controls, as the window's rules and the views name them.
+using main_control::Control;
+// The main menu's items.
+using main_menu::MenuItem;
+// The about box's controls.
+using about_control::AboutControl;
+
 namespace form_detail {
 
-constexpr ControlDescription label(std::string_view name, int left, int top, int width, int height,
+template <typename Index>
+constexpr ControlDescription label(Index index, int left, int top, int width, int height,
                                    std::string_view caption, int fontHeight,
                                    int parent = kNoParent) {
-    return {name,    ControlKind::Label, left,       top,   width, height,
-            caption, kNoTabStop,         fontHeight, parent};
+    return {nameOf(index), ControlKind::Label, left,       top,   width, height,
+            caption,       kNoTabStop,         fontHeight, parent};
 }
 
-constexpr ControlDescription field(std::string_view name, int left, int top, int tabOrder) {
-    return {name, ControlKind::Edit, left, top, 57, 21, "", tabOrder, -11};
+constexpr ControlDescription field(Control index, int left, int top, int tabOrder) {
+    return {nameOf(index), ControlKind::Edit, left, top, 57, 21, "", tabOrder, -11};
 }
 
-constexpr ControlDescription commandButton(std::string_view name, int left,
-                                           std::string_view caption, int tabOrder) {
-    return {name, ControlKind::Button, left, 168, 121, 33, caption, tabOrder, -13};
+constexpr ControlDescription commandButton(Control index, int left, std::string_view caption,
+                                           int tabOrder) {
+    return {nameOf(index), ControlKind::Button, left, 168, 121, 33, caption, tabOrder, -13};
+}
+
+// Each row of a form's table stands at its name's index.
+template <typename Index, std::size_t N>
+constexpr bool rowsFollowTheirNames(const std::array<ControlDescription, N>& rows,
+                                    const std::array<std::string_view, N>& names) {
+    for (std::size_t index = 0; index < N; ++index) {
+        if (rows[index].name != names[index]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace form_detail
 
-// Control indices of the main window, in the order of kMainControls.
 namespace main_control {
-enum : int {
-    Label1,
-    Label2,
-    Label3,
-    Label4,
-    Label5,
-    Label6,
-    Label7,
-    Label8,
-    Dnar,
-    dvnutr,
-    L,
-    Gamma,
-    Resultat1,
-    Raschet,
-    Vyhod,
-    Sbros,
-    Count
-};
-}  // namespace main_control
 
-inline constexpr std::array<ControlDescription, main_control::Count> kMainControls{{
-    form_detail::label("Label1", 16, 24, 145, 16, "D - наружный диаметр", -13),
-    form_detail::label("Label2", 16, 56, 156, 16, "d - внутренний диаметр", -13),
-    form_detail::label("Label3", 16, 88, 57, 16, "L - длина", -13),
-    form_detail::label("Label4", 16, 128, 145, 16, "Плотность материала", -13),
-    form_detail::label("Label5", 256, 26, 18, 16, "мм", -13),
-    form_detail::label("Label6", 256, 56, 18, 16, "мм", -13),
-    form_detail::label("Label7", 256, 88, 18, 16, "мм", -13),
-    form_detail::label("Label8", 256, 128, 41, 16, "кг/дм3", -13),
-    form_detail::field("Dnar", 192, 22, 0),
-    form_detail::field("dvnutr", 192, 54, 1),
-    form_detail::field("L", 192, 86, 2),
-    form_detail::field("Gamma", 192, 126, 3),
-    {.name = "Resultat1",
+inline constexpr std::array<ControlDescription, kNames.size()> kMainControls{{
+    form_detail::label(Label1, 16, 24, 145, 16, "D - наружный диаметр", -13),
+    form_detail::label(Label2, 16, 56, 156, 16, "d - внутренний диаметр", -13),
+    form_detail::label(Label3, 16, 88, 57, 16, "L - длина", -13),
+    form_detail::label(Label4, 16, 128, 145, 16, "Плотность материала", -13),
+    form_detail::label(Label5, 256, 26, 18, 16, "мм", -13),
+    form_detail::label(Label6, 256, 56, 18, 16, "мм", -13),
+    form_detail::label(Label7, 256, 88, 18, 16, "мм", -13),
+    form_detail::label(Label8, 256, 128, 41, 16, "кг/дм3", -13),
+    form_detail::field(Dnar, 192, 22, 0),
+    form_detail::field(dvnutr, 192, 54, 1),
+    form_detail::field(L, 192, 86, 2),
+    form_detail::field(Gamma, 192, 126, 3),
+    {.name = nameOf(Resultat1),
      .kind = ControlKind::Memo,
      .left = 304,
      .top = 16,
@@ -168,75 +209,42 @@ inline constexpr std::array<ControlDescription, main_control::Count> kMainContro
      .fontHeight = -11,
      .text = Colour::Black,
      .accessibleName = "Результаты"},
-    form_detail::commandButton("Raschet", 40, "Рассчитать", 4),
-    form_detail::commandButton("Vyhod", 312, "Выход", 6),
-    form_detail::commandButton("Sbros", 176, "Сброс", 5),
+    form_detail::commandButton(Raschet, 40, "Рассчитать", 4),
+    form_detail::commandButton(Vyhod, 312, "Выход", 6),
+    form_detail::commandButton(Sbros, 176, "Сброс", 5),
 }};
-
-// The index in kMainControls of a control the window's rules name.
-constexpr int mainControlIndex(Control control) {
-    switch (control) {
-        case Control::Dnar:
-            return main_control::Dnar;
-        case Control::dvnutr:
-            return main_control::dvnutr;
-        case Control::L:
-            return main_control::L;
-        case Control::Gamma:
-            return main_control::Gamma;
-        case Control::Raschet:
-            return main_control::Raschet;
-        case Control::Sbros:
-            return main_control::Sbros;
-        case Control::Vyhod:
-            return main_control::Vyhod;
-        case Control::Resultat1:
-            return main_control::Resultat1;
-    }
-    return main_control::Count;
-}
-
-// The rules' tab order (kTabOrder) is the order of the main form's tab stops, and no other
-// control has one.
-constexpr bool mainTabStopsFollowTheRules() {
-    std::size_t stops = 0;
-    for (const ControlDescription& control : kMainControls) {
-        stops += control.tabOrder == kNoTabStop ? 0 : 1;
-    }
-    for (std::size_t place = 0; place < kTabOrder.size(); ++place) {
-        const int index = mainControlIndex(kTabOrder[place]);
-        if (kMainControls[static_cast<std::size_t>(index)].tabOrder != static_cast<int>(place)) {
-            return false;
-        }
-    }
-    return stops == kTabOrder.size();
-}
-static_assert(mainTabStopsFollowTheRules(), "the main form's tab stops differ from kTabOrder");
-
-// Menu item indices, in the order of kMainMenu and of MenuItem.
-namespace main_menu {
-enum : int { Oprog1, vyhod1, Count };
-}  // namespace main_menu
-
-inline constexpr std::array<MenuItemDescription, main_menu::Count> kMainMenu{{
-    {"Oprog1", "О программе"},
-    {"vyhod1", "Выход"},
-}};
+static_assert(form_detail::rowsFollowTheirNames<Control>(kMainControls, kNames));
 
 inline constexpr std::array<Buddy, 4> kMainBuddies{{
-    {main_control::Label1, main_control::Dnar},
-    {main_control::Label2, main_control::dvnutr},
-    {main_control::Label3, main_control::L},
-    {main_control::Label4, main_control::Gamma},
+    {Label1, Dnar},
+    {Label2, dvnutr},
+    {Label3, L},
+    {Label4, Gamma},
 }};
 
 // The unit beside each field.
 inline constexpr std::array<Buddy, 4> kMainUnits{{
-    {main_control::Label5, main_control::Dnar},
-    {main_control::Label6, main_control::dvnutr},
-    {main_control::Label7, main_control::L},
-    {main_control::Label8, main_control::Gamma},
+    {Label5, Dnar},
+    {Label6, dvnutr},
+    {Label7, L},
+    {Label8, Gamma},
 }};
+
+}  // namespace main_control
+
+namespace main_menu {
+
+inline constexpr std::array<MenuItemDescription, kNames.size()> kMainMenu{{
+    {nameOf(Oprog1), "О программе"},
+    {nameOf(vyhod1), "Выход"},
+}};
+
+}  // namespace main_menu
+
+using main_control::kMainBuddies;
+using main_control::kMainControls;
+using main_control::kMainUnits;
+using main_menu::kMainMenu;
 
 inline constexpr FormDescription kMainForm{
     .name = "Form1",
@@ -255,31 +263,15 @@ inline constexpr FormDescription kMainForm{
     .descriptions = kMainUnits,
 };
 
-// Control indices of the about box, in the order of kAboutControls.
 namespace about_control {
-enum : int {
-    Panel1,
-    ProgramIcon,
-    ProductName,
-    Label3,
-    Version,
-    Label1,
-    Copyright,
-    Label2,
-    Comments,
-    Memo1,
-    OKButton,
-    Count
-};
-}  // namespace about_control
 
-inline constexpr std::array<ControlDescription, about_control::Count> kAboutControls{{
-    {"Panel1", ControlKind::Panel, 8, 8, 297, 209, "", kNoTabStop, -11},
-    {"ProgramIcon", ControlKind::Picture, 8, 8, 65, 57, "", kNoTabStop, -11, about_control::Panel1},
-    form_detail::label("ProductName", 88, 16, 68, 13, "Product Name", -11, about_control::Panel1),
-    form_detail::label("Label3", 168, 16, 106, 13, "Корвелин", -11, about_control::Panel1),
-    form_detail::label("Version", 88, 40, 35, 13, "Version", -11, about_control::Panel1),
-    {.name = "Label1",
+inline constexpr std::array<ControlDescription, kNames.size()> kAboutControls{{
+    {nameOf(Panel1), ControlKind::Panel, 8, 8, 297, 209, "", kNoTabStop, -11},
+    {nameOf(ProgramIcon), ControlKind::Picture, 8, 8, 65, 57, "", kNoTabStop, -11, Panel1},
+    form_detail::label(ProductName, 88, 16, 68, 13, "Product Name", -11, Panel1),
+    form_detail::label(Label3, 168, 16, 106, 13, "Корвелин", -11, Panel1),
+    form_detail::label(Version, 88, 40, 35, 13, "Version", -11, Panel1),
+    {.name = nameOf(Label1),
      .kind = ControlKind::Label,
      .left = 160,
      .top = 40,
@@ -288,12 +280,11 @@ inline constexpr std::array<ControlDescription, about_control::Count> kAboutCont
      .caption = "",
      .tabOrder = kNoTabStop,
      .fontHeight = -11,
-     .parent = about_control::Panel1,
+     .parent = Panel1,
      .captionSource = CaptionSource::Version},
-    form_detail::label("Copyright", 88, 64, 44, 13, "Copyright", -11, about_control::Panel1),
-    form_detail::label("Label2", 160, 64, 129, 13, "© Авторы Корвелина", -11,
-                       about_control::Panel1),
-    {.name = "Comments",
+    form_detail::label(Copyright, 88, 64, 44, 13, "Copyright", -11, Panel1),
+    form_detail::label(Label2, 160, 64, 129, 13, "© Авторы Корвелина", -11, Panel1),
+    {.name = nameOf(Comments),
      .kind = ControlKind::Label,
      .left = 8,
      .top = 104,
@@ -302,9 +293,9 @@ inline constexpr std::array<ControlDescription, about_control::Count> kAboutCont
      .caption = "Comments",
      .tabOrder = kNoTabStop,
      .fontHeight = -11,
-     .parent = about_control::Panel1,
+     .parent = Panel1,
      .wordWrap = true},
-    {.name = "Memo1",
+    {.name = nameOf(Memo1),
      .kind = ControlKind::Memo,
      .left = 8,
      .top = 128,
@@ -314,9 +305,9 @@ inline constexpr std::array<ControlDescription, about_control::Count> kAboutCont
                 "При вычислении массы круга необходимо \nвнутренний диаметр задать равным 0.",
      .tabOrder = 0,
      .fontHeight = -13,
-     .parent = about_control::Panel1,
+     .parent = Panel1,
      .frameless = true},
-    {.name = "OKButton",
+    {.name = nameOf(OKButton),
      .kind = ControlKind::Button,
      .left = 119,
      .top = 228,
@@ -327,10 +318,16 @@ inline constexpr std::array<ControlDescription, about_control::Count> kAboutCont
      .fontHeight = -11,
      .isDefault = true},
 }};
+static_assert(form_detail::rowsFollowTheirNames<AboutControl>(kAboutControls, kNames));
 
 inline constexpr std::array<Buddy, 1> kAboutBuddies{{
-    {about_control::Comments, about_control::Memo1},
+    {Comments, Memo1},
 }};
+
+}  // namespace about_control
+
+using about_control::kAboutBuddies;
+using about_control::kAboutControls;
 
 inline constexpr FormDescription kAboutForm{
     .name = "OProgr1",
@@ -348,6 +345,40 @@ inline constexpr FormDescription kAboutForm{
     .buddies = kAboutBuddies,
     .descriptions = {},
 };
+
+// The frame of a classic window around its client area, for a view that draws one itself (the
+// page): the border on each side, the title bar above and the menu bar below it.
+struct WindowFrame {
+    int border;
+    int titleBarHeight;
+    int menuBarHeight;
+};
+
+inline constexpr WindowFrame kWindowFrame{.border = 4, .titleBarHeight = 19, .menuBarHeight = 19};
+
+constexpr int outerWidth(const FormDescription& form) {
+    return form.clientWidth + 2 * kWindowFrame.border;
+}
+
+constexpr int outerHeight(const FormDescription& form) {
+    const int menuBar = form.menu.empty() ? 0 : kWindowFrame.menuBarHeight;
+    return form.clientHeight + menuBar + kWindowFrame.titleBarHeight + 2 * kWindowFrame.border;
+}
+
+// The main window as designed is 488 x 273 in all, its client area in this frame.
+static_assert(outerWidth(kMainForm) == 488 && outerHeight(kMainForm) == 273);
+
+// The index of the row (a control, a menu item) that bears the designer name in a form's table;
+// nothing for a name the form does not have.
+template <typename Index, typename Rows>
+constexpr std::optional<Index> indexNamed(const Rows& rows, std::string_view name) {
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        if (rows[index].name == name) {
+            return static_cast<Index>(index);
+        }
+    }
+    return std::nullopt;
+}
 
 // The program's two message boxes: the icon at the top left, the text beside it (centred on the
 // icon when shorter), the one button centred below; in logical pixels at 96 DPI.

@@ -41,27 +41,24 @@ TForm1::~TForm1() = default;
 
 void TForm1::createMenu() {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-    for (int index = 0; index < korvelin::ui::main_menu::Count; ++index) {
-        const korvelin::ui::MenuItemDescription& item =
-            kMainForm.menu[static_cast<std::size_t>(index)];
+    for (std::size_t index = 0; index < kMainForm.menu.size(); ++index) {
+        const korvelin::ui::MenuItemDescription& item = kMainForm.menu[index];
         QAction* action = menuBar()->addAction(korvelin::qtText(item.caption));
         action->setObjectName(korvelin::qtText(item.name));
-        menuItems_[static_cast<std::size_t>(index)] = action;
+        connect(action, &QAction::triggered, this, [this, index] {
+            rules_.menuItemChosen(static_cast<korvelin::ui::MenuItem>(index));
+        });
     }
 }
 
-// The form's commands go to the window's rules; Exit is one handler for the button and the menu
-// item alike.
+// The buttons' clicks go to the window's rules, as the menu items' choices do (createMenu).
 void TForm1::connectCommands() {
-    using korvelin::ui::MenuItem;
-    for (const Control button : {Control::Raschet, Control::Sbros, Control::Vyhod}) {
-        connect(static_cast<QPushButton*>(widgetOf(button)), &QPushButton::clicked, this,
-                [this, button] { rules_.buttonClicked(button); });
+    for (const Control control : korvelin::ui::kTabOrder) {
+        if (korvelin::ui::isButton(control)) {
+            connect(static_cast<QPushButton*>(widgetOf(control)), &QPushButton::clicked, this,
+                    [this, control] { rules_.buttonClicked(control); });
+        }
     }
-    connect(menuItems_[korvelin::ui::main_menu::Oprog1], &QAction::triggered, this,
-            [this] { rules_.menuItemChosen(MenuItem::Oprog1); });
-    connect(menuItems_[korvelin::ui::main_menu::vyhod1], &QAction::triggered, this,
-            [this] { rules_.menuItemChosen(MenuItem::vyhod1); });
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -83,11 +80,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* TForm1::widgetOf(Control control) const {
-    return (*controls_)[korvelin::ui::mainControlIndex(control)];
+    return (*controls_)[control];
 }
 
 QPlainTextEdit* TForm1::results() const {
-    return controls_->as<QPlainTextEdit>(korvelin::ui::main_control::Resultat1);
+    return controls_->as<QPlainTextEdit>(Control::Resultat1);
 }
 
 std::optional<Control> TForm1::controlOf(const QObject* widget) const {

@@ -4,14 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <array>
 #include <memory>
 
 #include "form_platform.h"
 #include "form_widgets.h"
 #include "main_window_rules.h"
 
-class QAction;
 class QPlainTextEdit;
 
 class TForm1 : public QMainWindow, private korvelin::ui::FormView {
@@ -51,7 +49,6 @@ class TForm1 : public QMainWindow, private korvelin::ui::FormView {
     void terminate() override;
 
     std::unique_ptr<korvelin::FormWidgets> controls_;
-    std::array<QAction*, korvelin::ui::main_menu::Count> menuItems_{};
     korvelin::FormPlatform& platform_;
     korvelin::ui::MainWindowRules rules_;
 };

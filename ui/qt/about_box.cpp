@@ -73,8 +73,7 @@ bool TOProgr1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* TOProgr1::widgetOf(korvelin::ui::AboutControl control) const {
-    return (*controls_)[control == korvelin::ui::AboutControl::OKButton ? about_control::OKButton
-                                                                        : about_control::Memo1];
+    return (*controls_)[control];
 }
 
 // The memo and OK are the box's only controls that take the focus.

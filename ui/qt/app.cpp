@@ -17,6 +17,7 @@
 #include "no_desktop.h"
 #include "regional_separator.h"
 #include "termination.h"
+#include "version.h"
 
 namespace korvelin {
 
@@ -73,7 +74,7 @@ KorvelinApplication::KorvelinApplication(int& argc, char** argv)
           ui::applicationTitleFromPath(applicationFilePath().toStdString()))) {
     // The display name is left unset: on X11 Qt would append it to every window caption.
     setApplicationName(title_);
-    setDesktopFileName(QStringLiteral("org.korvelin.Korvelin"));
+    setDesktopFileName(qtText(applicationId));
     QIcon icon(QStringLiteral(":/icons/korvelin.svg"));
     icon.addFile(QStringLiteral(":/icons/korvelin-32.png"));
     setWindowIcon(icon);

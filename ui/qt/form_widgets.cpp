@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "about_box_rules.h"
+#include "controls.h"
 #include "designed_controls.h"
 #include "looks.h"
 
@@ -25,8 +25,7 @@ void setColour(QWidget& widget, QPalette::ColorRole role, ui::Colour colour) {
 }
 
 QString captionOf(const ui::ControlDescription& control) {
-    return control.captionSource == ui::CaptionSource::Version ? qtText(ui::aboutBoxVersionText())
-                                                               : qtText(control.caption);
+    return qtText(ui::shownCaption(control));
 }
 
 QWidget* label(const ui::ControlDescription& control) {

@@ -19,12 +19,8 @@ using ui::kMainForm;
 
 // Menu commands: above every code the dialog manager sends (IDOK 1 to IDCONTINUE 11, IDTIMEOUT
 // 32000), so that an Enter or Escape reaching it as IDOK or IDCANCEL runs no menu item; and
-// apart from the controls' identifiers.
+// apart from the controls' identifiers. A command is this plus the item's index.
 constexpr int kFirstMenuId = 40001;
-
-ui::MenuItem menuItemOf(int index) {
-    return index == ui::main_menu::Oprog1 ? ui::MenuItem::Oprog1 : ui::MenuItem::vyhod1;
-}
 
 HMENU createMenu() {
     HMENU menu = CreateMenu();
@@ -77,7 +73,7 @@ void TForm1::show() {
 }
 
 HWND TForm1::control(ui::Control control) const {
-    return controls_[ui::mainControlIndex(control)];
+    return controls_[control];
 }
 
 std::optional<ui::Control> TForm1::controlOf(HWND handle) const {
@@ -112,7 +108,7 @@ void TForm1::selectAll(ui::Control field) {
 // EM_GETSEL tells the two ends of the selection but not which of them the caret is at: a
 // selection reads forward.
 std::optional<ui::TextSelection> TForm1::selection(ui::Control control) const {
-    if (isButton(control)) {
+    if (ui::isButton(control)) {
         return std::nullopt;
     }
     DWORD start = 0;
@@ -234,8 +230,8 @@ LRESULT TForm1::handle(UINT message, WPARAM w, LPARAM l) {
 void TForm1::command(WPARAM w, LPARAM l) {
     if (l == 0 && HIWORD(w) == 0) {
         const int item = LOWORD(w) - kFirstMenuId;
-        if (item >= 0 && item < ui::main_menu::Count) {
-            rules_->menuItemChosen(menuItemOf(item));
+        if (item >= 0 && static_cast<std::size_t>(item) < kMainForm.menu.size()) {
+            rules_->menuItemChosen(static_cast<ui::MenuItem>(item));
         }
         return;
     }

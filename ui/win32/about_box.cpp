@@ -96,8 +96,7 @@ ui::AboutClosing TOProgr1::showModal(HWND over, const ui::AboutShowing& showing)
 }
 
 HWND TOProgr1::control(ui::AboutControl control) const {
-    return controls_[control == ui::AboutControl::OKButton ? about_control::OKButton
-                                                           : about_control::Memo1];
+    return controls_[control];
 }
 
 void TOProgr1::close() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "about_box_rules.h"
+#include "controls.h"
 #include "dpi.h"
 #include "wide.h"
 
@@ -43,12 +43,9 @@ WindowKind windowKindOf(const ui::ControlDescription& control) {
 }
 
 std::string captionOf(const ui::ControlDescription& control) {
-    if (control.captionSource == ui::CaptionSource::Version) {
-        return std::string(ui::aboutBoxVersionText());
-    }
     std::string caption;
     // A memo's lines end in CR LF, as the edit control keeps them.
-    for (const char c : control.caption) {
+    for (const char c : ui::shownCaption(control)) {
         if (c == '\n' && control.kind == ui::ControlKind::Memo) {
             caption += '\r';
         }

@@ -3,7 +3,7 @@
 # older version and run the companion from the install folder; upgrade in place to this build's
 # version (one entry, one copy left); refuse to go back down; uninstall, leaving no file,
 # shortcut or registry entry behind.
-# Usage: msi_test.sh EMULATOR OLDER_MSI OLDER_VERSION MSI VERSION gui|no-gui
+# Usage: msi_test.sh EMULATOR OLDER_MSI OLDER_VERSION MSI VERSION gui|no-gui MANUAL-FOLDER
 set -euo pipefail
 emulator="$1"
 older_msi="$2"
@@ -11,6 +11,7 @@ older_version="$3"
 msi="$4"
 version="$5"
 gui="$6"
+manual="$7"
 : "${WINEPREFIX:?the wine prefix to install into}"
 failures=0
 
@@ -30,10 +31,12 @@ unix_path_of() {
 install_dir="$(unix_path_of LOCALAPPDATA '\Programs\Korvelin')"
 shortcut="$(unix_path_of APPDATA '\Microsoft\Windows\Start Menu\Programs\Korvelin.lnk')"
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
-expected_files="LICENSE.txt README.md korvelin-mass.exe"
+expected_files="LICENSE.txt README.md docs korvelin-mass.exe"
 if [ "$gui" = gui ]; then
-    expected_files="LICENSE.txt README.md korvelin-mass.exe korvelin.exe"
+    expected_files="LICENSE.txt README.md docs korvelin-mass.exe korvelin.exe"
 fi
+# The manual's pages, each beside the README in the folder its links name.
+expected_manual="$(cd "$manual" && ls -- *.md | LC_ALL=C sort | tr '\n' ' ')"
 
 # The Apps & features entries named Korvelin; wine keeps a per-user product's under HKLM,
 # Windows under HKCU, so both are looked at.
@@ -74,8 +77,12 @@ check_installed() {
     [ -n "$icon" ] && [ -s "$(winepath -u "$icon")" ] || fail "$want: no icon for the entry ($icon)"
 
     local files
-    files="$(ls "$install_dir" 2>/dev/null | sort | tr '\n' ' ')"
+    files="$(ls "$install_dir" 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')"
     [ "$files" = "$expected_files " ] || fail "$want: install folder holds: $files"
+    files="$(ls "$install_dir/docs" 2>/dev/null | LC_ALL=C sort | tr '\n' ' ')"
+    [ "$files" = "$expected_manual" ] || fail "$want: the manual's folder holds: $files"
+    cmp -s "$manual/windows.md" "$install_dir/docs/windows.md" ||
+        fail "$want: the installed docs/windows.md is not the manual's"
     local reported
     reported="$(wine_text "$install_dir/korvelin-mass.exe" --version)"
     [ "$reported" = "korvelin-mass $want" ] || fail "$want: installed program says '$reported'"

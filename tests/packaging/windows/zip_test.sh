@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The portable zip: one folder of the package's name with the programs, the README and the
-# licence, with the build's modes; the companion runs from where it was unpacked.
-# Usage: zip_test.sh EMULATOR ZIP gui|no-gui
+# The portable zip: one folder of the package's name with the programs, the README, the
+# manual and the licence, with the build's modes; the companion runs from where it was unpacked.
+# Usage: zip_test.sh EMULATOR ZIP gui|no-gui MANUAL-FOLDER
 set -euo pipefail
 emulator="$1"
 zip="$2"
 gui="$3"
+manual="$4"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -14,8 +15,13 @@ expected="$folder/ $folder/LICENSE.txt $folder/README.md $folder/korvelin-mass.e
 if [ "$gui" = gui ]; then
     expected="$expected $folder/korvelin.exe"
 fi
-listed="$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')"
-if [ "$listed" != "$expected " ]; then
+expected="$expected $folder/docs/"
+for page in $(cd "$manual" && ls -- *.md); do
+    expected="$expected $folder/docs/$page"
+done
+expected="$(printf '%s\n' $expected | LC_ALL=C sort | tr '\n' ' ')"
+listed="$(cmake -E tar tf "$zip" | LC_ALL=C sort | tr '\n' ' ')"
+if [ "$listed" != "$expected" ]; then
     echo "FAILED: the zip holds: $listed" >&2
     exit 1
 fi

@@ -10,11 +10,20 @@
 #include "entry_rules.h"
 #include "keys.h"
 
-namespace korvelin::ui {
-
+// The controls' enums live beside their forms' tables, where GoogleTest looks for these.
+namespace korvelin::ui::main_control {
 inline void PrintTo(Control control, std::ostream* out) {
-    *out << controlName(control);
+    *out << nameOf(control);
 }
+}  // namespace korvelin::ui::main_control
+
+namespace korvelin::ui::about_control {
+inline void PrintTo(AboutControl control, std::ostream* out) {
+    *out << nameOf(control);
+}
+}  // namespace korvelin::ui::about_control
+
+namespace korvelin::ui {
 
 inline void PrintTo(BoxKind kind, std::ostream* out) {
     constexpr std::string_view names[] = {"Plain", "Error", "DefaultError"};
@@ -65,10 +74,6 @@ inline void PrintTo(const Response& response, std::ostream* out) {
         *out << "stays";
     }
     *out << "}";
-}
-
-inline void PrintTo(AboutControl control, std::ostream* out) {
-    *out << (control == AboutControl::Memo1 ? "Memo1" : "OKButton");
 }
 
 inline void PrintTo(AboutKeyAction action, std::ostream* out) {

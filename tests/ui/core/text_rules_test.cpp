@@ -135,11 +135,7 @@ TEST(MessageBoxes, AnEscapedErrorIsReportedByItsMessage) {
 
 // Every character is ten units wide; a blank too.
 int tenPerCharacter(std::string_view text) {
-    int characters = 0;
-    for (const char byte : text) {
-        characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-    }
-    return 10 * characters;
+    return 10 * static_cast<int>(text::countCharacters(text));
 }
 
 TEST(MessageWrap, BreaksAtLineEndsAndWrapsAtBlanks) {

@@ -53,12 +53,6 @@ class Differences {
     QStringList list_;
 };
 
-QString shownCaption(const ControlDescription& control) {
-    return control.captionSource == korvelin::ui::CaptionSource::Version
-               ? qtText(korvelin::ui::aboutBoxVersionText())
-               : qtText(control.caption);
-}
-
 // The widget's text whichever kind it is; none for a field, a panel or the picture.
 std::optional<QString> captionOf(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget);
@@ -116,7 +110,8 @@ void checkControl(Differences& differences, const ControlDescription& control,
     differences.expectSame(where, "place", widget.geometry(),
                            QRect(control.left, control.top, control.width, control.height));
     if (const std::optional<QString> caption = captionOf(widget)) {
-        differences.expectSame(where, "caption", *caption, shownCaption(control));
+        differences.expectSame(where, "caption", *caption,
+                               qtText(korvelin::ui::shownCaption(control)));
     }
     differences.expectSame(where, "font height", widget.font().pixelSize(),
                            std::abs(control.fontHeight));
@@ -279,15 +274,6 @@ class FormTest : public QObject {
         const Differences differences =
             differencesOf(f.form, *f.form.centralWidget(), korvelin::ui::kMainForm);
         QVERIFY2(differences.none(), qPrintable(differences.text()));
-    }
-
-    // The window's rules reach each control through its index in the description.
-    void rulesControlsAreTheDescribedOnes() {
-        for (const korvelin::ui::Control control : korvelin::ui::kTabOrder) {
-            const int index = korvelin::ui::mainControlIndex(control);
-            QCOMPARE(qtText(korvelin::ui::kMainControls[static_cast<std::size_t>(index)].name),
-                     qtText(korvelin::ui::controlName(control)));
-        }
     }
 
     void menuAsDescribed() {

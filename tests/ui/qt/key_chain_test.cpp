@@ -179,9 +179,9 @@ class KeyChainTest : public QObject {
     // The filter that hands keys to the rules sits on every control of the tab order.
     void everyControlHandsItsKeysToTheRules_data() {
         QTest::addColumn<QString>("control");
-        for (const char* control :
-             {"Dnar", "dvnutr", "L", "Gamma", "Raschet", "Sbros", "Vyhod", "Resultat1"}) {
-            QTest::newRow(control) << QString(control);
+        for (const korvelin::ui::Control control : korvelin::ui::kTabOrder) {
+            const QString name = korvelin::qtText(korvelin::ui::controlName(control));
+            QTest::newRow(qPrintable(name)) << name;
         }
     }
 

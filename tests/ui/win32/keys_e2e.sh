@@ -8,14 +8,16 @@ source "$(dirname "$0")/lib.sh"
 start_display
 start_korvelin
 
-order=(Dnar dvnutr L Gamma Raschet Sbros Vyhod Resultat1)
-for step in 1 2 3 4 5 6 7 8; do
+order=("${Form1_tab_order[@]}")
+stops=${#order[@]}
+[ "$stops" -gt 0 ] || fail "no tab order from the form description"
+for ((step = 1; step <= stops; step++)); do
     key Tab
-    expect_focus "${order[step % 8]}" "Tab number $step: "
+    expect_focus "${order[step % stops]}" "Tab number $step: "
 done
-for step in 1 2 3 4 5 6 7 8; do
+for ((step = 1; step <= stops; step++)); do
     key shift+Tab
-    expect_focus "${order[(8 - step) % 8]}" "Shift+Tab number $step: "
+    expect_focus "${order[(stops - step) % stops]}" "Shift+Tab number $step: "
 done
 
 # A field reached by Tab has its whole text selected; a click keeps the caret where it fell.
@@ -80,23 +82,20 @@ sleep 0.3
 expect_running
 
 # No limit of the program's own on any field or on the results list (32,767 by default).
-for control in Dnar dvnutr L Gamma Resultat1; do
+for control in "${Form1_fields[@]}" Resultat1; do
     limit="$(probe limit "$control")"
     [ "$limit" -ge 2147483646 ] || fail "$control keeps at most $limit characters"
 done
 
 # Screen readers name each field by its label, the label just before it in the window order; no
 # label names the results list.
-while IFS='|' read -r control label; do
+for control in "${Form1_fields[@]}" Resultat1; do
+    designed="Form1_${control}_label"
+    label="${!designed:-}"
+    [ "$control" = Resultat1 ] || [ -n "$label" ] || fail "no designed label for $control"
     [ "$(probe label "$control")" = "$label" ] ||
         fail "$control is named «$(probe label "$control")», not «$label»"
-done <<'ROWS'
-Dnar|D - наружный диаметр
-dvnutr|d - внутренний диаметр
-L|L - длина
-Gamma|Плотность материала
-Resultat1|
-ROWS
+done
 
 # The task bar shows the application window: the title from the program file, not the caption.
 [ "$(probe owner)" = "korvelin" ] || fail "the task bar would show «$(probe owner)»"

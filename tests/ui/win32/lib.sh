@@ -1,6 +1,7 @@
 # Shared steps of the Win32 real-window tests: an Xvfb with openbox of their own, the program
 # under wine, and the probe that reads its windows. Builds on the Linux tests' steps.
-#   source lib.sh path/to/korvelin.exe path/to/window_probe.exe path/to/korvelin_reader_probe.exe
+#   source lib.sh path/to/korvelin.exe path/to/window_probe.exe path/to/korvelin_reader_probe.exe \
+#       path/to/form_geometry.exe
 source "$(dirname "${BASH_SOURCE[0]}")/../../e2e/lib.sh"
 
 # Wine takes the prefix's user locale, the decimal symbol included, from LC_ALL: C.UTF-8 (the
@@ -14,6 +15,11 @@ reader_exe="$3"
 wine="${WINE:-wine}"
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 : "${WINEPREFIX:?the Windows tests run in a wine prefix}"
+
+# The forms as designed (Form1_tab_order, Form1_Dnar_label, ...), from the form description.
+geometry="$("$wine" "${4:?path to form_geometry.exe}" 2>/dev/null | tr -d '\r')"
+[ -n "$geometry" ] || fail "form_geometry printed nothing"
+eval "$geometry"
 
 openbox_pid=""
 stop_openbox() {
@@ -104,7 +110,7 @@ expect_running() {
 # Moves the focus with Tab to the control, without running anything on the way.
 tab_to() {
     local step
-    for step in 1 2 3 4 5 6 7 8; do
+    for step in "${Form1_tab_order[@]}"; do
         focus_is "$1" && return 0
         key Tab
     done

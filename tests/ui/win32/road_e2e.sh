@@ -26,7 +26,7 @@ wait_until text_is Resultat1 $'Труба 57x3 L=1000 мм Масса 19.966 к�
     fail "the second line is not below the first: «$(probe text Resultat1)»"
 
 key Return
-for control in Resultat1 Dnar dvnutr L Gamma; do
+for control in Resultat1 "${Form1_fields[@]}"; do
     wait_until text_is "$control" "" || fail "Reset left «$(probe text "$control")» in $control"
 done
 expect_focus Dnar "after Reset: "

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the Win32 window under wine, Xvfb and openbox: the main window
 # after two calculations, and the about box.
-#   take_screenshots.sh korvelin.exe window_probe.exe korvelin_reader_probe.exe OUTPUT-FOLDER
+#   take_screenshots.sh korvelin.exe window_probe.exe korvelin_reader_probe.exe \
+#       form_geometry.exe OUTPUT-FOLDER
 # (in a wine prefix readied by prepare_prefix.sh)
 source "$(dirname "$0")/lib.sh"
-out="$4"
+out="$5"
 
 start_display
 start_korvelin

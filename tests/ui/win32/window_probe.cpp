@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "about_box_rules.h"
+#include "controls.h"
 #include "dpi.h"
 #include "form_controls.h"
 #include "form_description.h"
@@ -268,13 +268,10 @@ std::string placeText(const RECT& place) {
            std::to_string(place.bottom - place.top);
 }
 
-// The caption as the window shows it: the version from the project's, a memo's lines in CR LF.
-std::string shownCaption(const ControlDescription& control) {
-    if (control.captionSource == korvelin::ui::CaptionSource::Version) {
-        return std::string(korvelin::ui::aboutBoxVersionText());
-    }
+// The caption as the window shows it: the one the core gives, a memo's lines in CR LF.
+std::string windowCaption(const ControlDescription& control) {
     std::string caption;
-    for (const char c : control.caption) {
+    for (const char c : korvelin::ui::shownCaption(control)) {
         caption += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     return caption;
@@ -334,15 +331,15 @@ class FormCheck {
                         px(designed.bottom)};
             expectSame(name, "place", placeText(place), placeText(designed));
             if (control.kind != ControlKind::Edit && control.kind != ControlKind::Picture) {
-                expectSame(name, "caption", textOf(handle), shownCaption(control));
+                expectSame(name, "caption", textOf(handle), windowCaption(control));
             }
             const bool tabStop = (GetWindowLongPtrW(handle, GWL_STYLE) & WS_TABSTOP) != 0;
             expectSame(name, "tab stop", tabStop ? "yes" : "no",
                        control.tabOrder == korvelin::ui::kNoTabStop ? "no" : "yes");
             if (control.kind == ControlKind::Label) {
-                const int width = textWidth(shownCaption(control), control.fontHeight, dpi);
+                const int width = textWidth(windowCaption(control), control.fontHeight, dpi);
                 if (width > px(control.width)) {
-                    differs(name, "«" + shownCaption(control) + "» is " + std::to_string(width) +
+                    differs(name, "«" + windowCaption(control) + "» is " + std::to_string(width) +
                                       " px wide, the label " + std::to_string(px(control.width)));
                 }
             }
