@@ -102,7 +102,20 @@ export class MessageBoxes {
     dialog.className = `box message-box ${box.kind}`;
     dialog.setAttribute("role", "alertdialog");
     frame(dialog);
-    const close = () => dialog.close();
+    // Reported at once, not at the close event a task later: a key typed in between would reach
+    // the main window before the rules know the box has gone.
+    let unfollow = null;
+    const closed = () => {
+      if (!unfollow) return;
+      unfollow();
+      unfollow = null;
+      dialog.remove();
+      report.closed();
+    };
+    const close = () => {
+      dialog.close();
+      closed();
+    };
     const body = document.createElement("div");
     body.className = "box-client";
     body.style.backgroundColor = layout.background;
@@ -151,12 +164,8 @@ export class MessageBoxes {
       event.preventDefault();
       if (action === "Close") close();
     });
-    const unfollow = followScreen(this.core, dialog, () => false);
-    dialog.addEventListener("close", () => {
-      unfollow();
-      dialog.remove();
-      report.closed();
-    });
+    unfollow = followScreen(this.core, dialog, () => false);
+    dialog.addEventListener("close", closed);
     dialog.showModal();
     ok.focus();
     centre(this.core, dialog);
@@ -194,12 +203,7 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-    dialog.addEventListener("close", () => {
-      this.unfollow?.();
-      const report = this.report;
-      this.report = null;
-      report?.closed(this.closing);
-    });
+    dialog.addEventListener("close", () => this.closed());
     // Once the user has moved the box, it keeps its place, on a turned screen too.
     this.moved = false;
     draggable(dialog, bar, () => (this.moved = true));
@@ -221,8 +225,9 @@ export class AboutBox {
     if (showing.place) {
       fitTo(this.dialog, screenSize());
       moveTo(this.dialog, showing.place);
+    } else {
+      centre(this.core, this.dialog);
     }
-    else centre(this.core, this.dialog);
     this.focused = showing.focus;
     this.controls.get(showing.focus).focus();
   }
@@ -233,6 +238,17 @@ export class AboutBox {
     const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = this.dialog;
     this.closing = { focused: this.focused, frame: { x, y, width, height } };
     this.dialog.close();
+    this.closed();
+  }
+
+  // Reported at once by close(), not at the close event a task later, when a key typed in
+  // between would have reached the main window before the rules knew the box had gone.
+  closed() {
+    this.unfollow?.();
+    this.unfollow = null;
+    const report = this.report;
+    this.report = null;
+    report?.closed(this.closing);
   }
 
   keyDown(event) {

@@ -9,6 +9,7 @@ import { BatchPanel } from "./batch_panel.js";
 import { watchForUpdates } from "./offline.js";
 import { followLayout, phoneLayout } from "./layout.js";
 import { shareControls } from "./share.js";
+import { SessionKeeper } from "./kept_work.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
@@ -182,6 +183,10 @@ async function start() {
   // Each call may end the work (Exit), after which there are no rules to ask.
   const forward = (call) => (rules ? call(rules) : false);
 
+  rules.keepWorkIn(new SessionKeeper(controls));
+  form.addEventListener("input", (event) => {
+    if (event.target instanceof HTMLInputElement) forward((r) => r.fieldEdited());
+  });
   form.addEventListener("keydown", (event) => {
     const name = view.names.get(event.target);
     if (name === undefined || event.isComposing) return;

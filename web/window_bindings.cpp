@@ -17,6 +17,7 @@
 #include "boxes.h"
 #include "controls.h"
 #include "form_description.h"
+#include "kept_work.h"
 #include "keys.h"
 #include "main_window_rules.h"
 #include "message_wrap.h"
@@ -308,6 +309,50 @@ class PageView final : public ui::FormView {
     val page_;
 };
 
+// The page's store of the window's work: {fields: [four texts], results: [lines]} or null.
+class PageKeeper final : public ui::WorkKeeper {
+  public:
+    explicit PageKeeper(val store) : store_(std::move(store)) {}
+
+    std::optional<ui::KeptWork> kept() const override {
+        const val work = store_.call<val>("kept");
+        if (work.isNull()) {
+            return std::nullopt;
+        }
+        ui::KeptWork kept;
+        for (std::size_t i = 0; i < kept.fields.size(); ++i) {
+            kept.fields[i] = work["fields"][i].as<std::string>();
+        }
+        const val results = work["results"];
+        const int count = results["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            kept.results.push_back(results[i].as<std::string>());
+        }
+        return kept;
+    }
+    void keep(const ui::KeptWork& work) override {
+        val fields = val::array();
+        for (const std::string& field : work.fields) {
+            fields.call<void>("push", text(field));
+        }
+        val results = val::array();
+        for (const std::string& line : work.results) {
+            results.call<void>("push", text(line));
+        }
+        val object = val::object();
+        object.set("fields", fields);
+        object.set("results", results);
+        store_.call<void>("keep", object);
+    }
+    void forget() override { store_.call<void>("forget"); }
+    void restoreField(ui::Control field, std::string_view fieldText) override {
+        store_.call<void>("restoreField", text(ui::controlName(field)), text(fieldText));
+    }
+
+  private:
+    val store_;
+};
+
 // The main window's rules over the page's view, with the separator of the browser's language.
 class PageWindow {
   public:
@@ -351,11 +396,18 @@ class PageWindow {
     }
     void settingsChanged() { rules_.settingsChanged(); }
     std::string applicationTitle() const { return title_; }
+    // The window's work kept in `store` from now on, and what it kept shown again.
+    void keepWorkIn(val store) {
+        keeper_.emplace(std::move(store));
+        rules_.keepWorkIn(*keeper_);
+    }
+    void fieldEdited() { rules_.fieldEdited(); }
 
   private:
     PageView view_;
     std::string title_;
     ui::MainWindowRules rules_;
+    std::optional<PageKeeper> keeper_;
 };
 
 // The lines of a box's text on a screen `screenWidth` wide; `measure` gives a text's width in
@@ -406,7 +458,9 @@ EMSCRIPTEN_BINDINGS(korvelin_window) {
         .function("boxClosed", &PageWindow::boxClosed)
         .function("aboutClosed", &PageWindow::aboutClosed)
         .function("settingsChanged", &PageWindow::settingsChanged)
-        .function("applicationTitle", &PageWindow::applicationTitle);
+        .function("applicationTitle", &PageWindow::applicationTitle)
+        .function("keepWorkIn", &PageWindow::keepWorkIn)
+        .function("fieldEdited", &PageWindow::fieldEdited);
 }
 
 }  // namespace korvelin::web

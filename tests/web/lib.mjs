@@ -81,10 +81,11 @@ export function pagesOf(running) {
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
-// A page on `url` in a fresh profile of its own (an incognito one unless `lasting`), ready
+// A page on `url` in a fresh profile of its own (an incognito one unless `lasting`; its session
+// storage refused where `refuseStorage`), ready
 // for input; every error on it fails the test at check(), including each breach of the page's
 // policy.
-export async function openPage(browser, url, { viewport = desktop, locale, lasting = false } = {}) {
+export async function openPage(browser, url, { viewport = desktop, locale, lasting = false, refuseStorage = false } = {}) {
   const context = lasting ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
@@ -104,6 +105,15 @@ export async function openPage(browser, url, { viewport = desktop, locale, lasti
       globalThis.policyBreaches.push(`${event.violatedDirective} ${event.blockedURI}`),
     );
   });
+  if (refuseStorage) {
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "sessionStorage", {
+        get() {
+          throw new DOMException("The storage is refused.", "SecurityError");
+        },
+      });
+    });
+  }
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");
   page.check = async () => {

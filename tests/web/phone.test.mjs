@@ -1,6 +1,7 @@
 // The page on a phone's touch screen, upright and turned: the phone's layout of the same
 // controls at sizes a thumb hits and an eye reads, the roads of a calculation by taps and by the
-// on-screen keyboard's Enter, the boxes in sight of the visible screen, and sharing the list.
+// on-screen keyboard's Enter, the boxes in sight of the visible screen, sharing the list, and the
+// work kept over a reload.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
@@ -10,6 +11,7 @@ import {
   phone,
   results,
   servedAndLaunched,
+  values,
   typeWithEnter,
   waitForBox,
   waitForNoBox,
@@ -31,8 +33,9 @@ const LIST_TEXT = 15;
 const TARGET = 48;
 const CLOSE = 44;
 
-async function withPage(viewport, body) {
-  const page = await openPage(running.browser, running.server.url, { viewport });
+// `refuseStorage`: the page's session storage throws, as it does where a browser refuses it.
+async function withPage({ refuseStorage = false, ...viewport }, body) {
+  const page = await openPage(running.browser, running.server.url, { viewport, refuseStorage });
   try {
     await body(page);
     await page.check();
@@ -315,5 +318,53 @@ describe("sharing the results", () => {
       await page.tap("#share");
       await page.waitForFunction(() => shared.length > 0);
       assert.deepEqual(await page.evaluate(() => shared), [{ text: pipe }]);
+    }));
+});
+
+describe("nothing lost on a reload", () => {
+  const reload = async (page) => {
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+  };
+  const bar = "Масса круга 50 - 15.406 кг";
+  const worked = async (page) => {
+    await typeWithEnter(page, "57", "3", "1000", "7.85");
+    await page.keyboard.press("Enter");
+    await fill(page, ["50", "0", "1000", "7.85"]);
+    await page.tap("#Raschet");
+    await page.tap("#Gamma");
+    await page.keyboard.type("1");
+  };
+
+  test("the fields and the list come back, the focus on the first field", () =>
+    withPage(phone, async (page) => {
+      await worked(page);
+      await reload(page);
+      assert.deepEqual(await values(page), ["50", "0", "1000", "7.851"]);
+      assert.equal(await results(page), `${pipe}\n${bar}`);
+      assert.equal(await focused(page), "Dnar");
+      await page.tap("#Raschet");
+      assert.equal(await results(page), `${pipe}\n${bar}\nМасса круга 50 - 15.408 кг`);
+    }));
+
+  for (const [name, act] of [
+    ["Reset", (page) => page.tap("#Sbros")],
+    ["Exit", async (page) => (await page.tap("#Vyhod"), page.waitForSelector("#ended:not([hidden])"))],
+  ]) {
+    test(`${name} forgets them`, () =>
+      withPage(phone, async (page) => {
+        await worked(page);
+        await act(page);
+        await reload(page);
+        assert.deepEqual([await results(page), ...(await values(page))], ["", "", "", "", ""]);
+      }));
+  }
+
+  test("where storage is refused the page works as ever and says nothing", () =>
+    withPage({ ...phone, refuseStorage: true }, async (page) => {
+      await worked(page);
+      assert.equal(await results(page), `${pipe}\n${bar}`);
+      await reload(page);
+      assert.equal(await results(page), "");
     }));
 });

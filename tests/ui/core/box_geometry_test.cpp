@@ -51,7 +51,6 @@ TEST(KeptOnScreen, AFrameOutOfReachComesBackWithinTheScreen) {
 
 TEST(ChangedScreen, AnUnmovedBoxIsCentredAnewAMovedOneKeptWithinReach) {
     // A phone turned from 360 x 640 to 640 x 360, and its keyboard taking the lower half.
-    const Rect upright{0, 0, 360, 640};
     const Rect turned{0, 0, 640, 360};
     const Rect aboveKeyboard{0, 0, 360, 300};
     const struct {
