@@ -213,6 +213,7 @@ async function boxInSight(page) {
       frame: [frame.left, frame.top, frame.right, frame.bottom],
       screen: [visible.offsetLeft, visible.offsetTop, visible.offsetLeft + visible.width, visible.offsetTop + visible.height],
       ok: ok.height,
+      okInSight: ok.top >= frame.top && ok.bottom <= frame.bottom,
       close: [close.width, close.height],
       backdrop: getComputedStyle(dialog, "::backdrop").backgroundColor,
     };
@@ -227,6 +228,7 @@ function assertInSight(box, centred, what) {
     assert.ok(Math.abs((left + right) / 2 - (sLeft + sRight) / 2) <= 1 && Math.abs((top + bottom) / 2 - (sTop + sBottom) / 2) <= 1, `${what}: the box at ${box.frame} is not centred on ${box.screen}`);
   }
   assert.ok(box.ok >= TARGET, `${what}: OK is ${box.ok} px tall`);
+  assert.ok(box.okInSight, `${what}: OK is cut off by the box's edge`);
   assert.ok(box.close[0] >= CLOSE && box.close[1] >= CLOSE, `${what}: the close button is ${box.close}`);
   assert.notEqual(box.backdrop, "rgba(0, 0, 0, 0)", `${what}: no backdrop`);
 }
