@@ -6,6 +6,7 @@
 
 #include "bit_cast.h"
 #include "nearest_even.h"
+#include "powers_of_ten_table.h"
 #include "wide_integer.h"
 
 namespace korvelin::detail {
@@ -176,6 +177,47 @@ bool scaledAndRounded(std::uint64_t m, int k, int shift, std::uint64_t& out) {
     return true;
 }
 
+// m * 2^e * 10^k rounded to an integer, ties to even, by one product with the table's 128-bit
+// power: false where that product's error could reach the rounding, or for a result beyond
+// 64 bits. Every cut (the table's, and the product's bits below its top 128) makes it smaller
+// than the exact value, by less than 2^-54 of a unit for a result below 2^64: 326 * 2^-127 of
+// the result from the table, less than 2^-64 from the product. So it rounds as the exact
+// value does unless its fraction lies within that of a half; a margin of 2^-48 sends those,
+// and any exact tie, to the big integers.
+bool scaledByTable(std::uint64_t m, int e, int k, std::uint64_t& out) {
+    if (k < kLowestTablePower || k > kHighestTablePower) {
+        return false;
+    }
+    const PowerOfTen& power = powerOfTen(k);
+    const Wide upper = multiplyWide(m, power.high);
+    const Wide lower = multiplyWide(m, power.low);
+    // The product's top 128 bits, weighing 2^(64 + e + power.exponent) each.
+    const std::uint64_t middle = upper.low + lower.high;
+    const std::uint64_t top = upper.high + (middle < upper.low);
+    const int shift = -(64 + e + power.exponent);  // bits of (top, middle) below the units
+    std::uint64_t whole;
+    std::uint64_t fraction;  // the first bit below the units on top
+    if (shift > 64 && shift < 128) {
+        whole = top >> (shift - 64);
+        fraction = (top << (128 - shift)) | (middle >> (shift - 64));
+    } else if (shift == 64) {
+        whole = top;
+        fraction = middle;
+    } else if (shift > 0 && shift < 64 && (top >> shift) == 0) {
+        whole = (top << (64 - shift)) | (middle >> shift);
+        fraction = middle << (64 - shift);
+    } else {
+        return false;
+    }
+    constexpr std::uint64_t kMargin = std::uint64_t{1} << 16;  // 2^-48 of a unit
+    const std::uint64_t fromHalf = fraction > kHalf ? fraction - kHalf : kHalf - fraction;
+    if (fromHalf <= kMargin || whole == ~std::uint64_t{0}) {
+        return false;
+    }
+    out = whole + (fraction > kHalf);
+    return true;
+}
+
 }  // namespace
 
 EighteenDigits eighteenDigits(double magnitude) {
@@ -194,7 +236,9 @@ EighteenDigits eighteenDigits(double magnitude) {
     for (int exponent = estimate; exponent <= estimate + 1; ++exponent) {
         const int k = 17 - exponent;  // the digits are magnitude * 10^k, rounded
         std::uint64_t digits;
-        if (k < 0 || k > kMaxFivePower || !scaledAndRounded(m, k, e + k, digits)) {
+        const bool exactInSixtyFourBits =
+            k >= 0 && k <= kMaxFivePower && scaledAndRounded(m, k, e + k, digits);
+        if (!exactInSixtyFourBits && !scaledByTable(m, e, k, digits)) {
             break;
         }
         if (digits < kBeyond) {

@@ -144,6 +144,18 @@ KORVELIN_IN_LINE Extended operator-(Extended a, Extended b) {
     return detail::subtractInGeneral(a, b);
 }
 
+// x / 4, the same bits as the division: for a normal value whose quotient stays normal, exactly
+// the value two binary places lower; for the others the product with 1/4 rounds it.
+KORVELIN_IN_LINE Extended quarterOf(Extended x) {
+    const unsigned exponent = x.biasedExponent();
+    if (exponent - 3 < Extended::kMaxBiasedExponent - 3 &&
+        (x.significand() & detail::kLeadingBit) != 0) {
+        return Extended::fromBits(x.isNegative(), static_cast<std::uint16_t>(exponent - 2),
+                                  x.significand());
+    }
+    return x * toExtended(0.25);
+}
+
 // A divisor made ready once for many divisions, such as a power of ten: dividing by it gives
 // the same bits as dividing by its value, with a product in place of a long division.
 class PreparedDivisor {

@@ -18,15 +18,15 @@ namespace korvelin::steps {
 void refusal(OutcomeKind kind, CalcOutcome& outcome);
 void result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome);
 
-// Every input is finite, so an infinity or NaN can only come from an overflow.
+// Every input is finite, so an infinity or NaN can only come from an overflow. Each stage
+// ends in a stored double, and every operation on the way carries an infinity or NaN on (an
+// infinity times a finite non-zero factor stays infinite, minus another it is a NaN, and a
+// NaN stays one; no stage divides by its own result or compares it), so the stored value
+// tells whether any step of its stage overflowed.
 template <typename Real>
 struct OverflowWatch {
     bool overflowed = false;
 
-    KORVELIN_IN_LINE Real operator()(Real value) {
-        overflowed = overflowed || !RealTraits<Real>::isFinite(value);
-        return value;
-    }
     // Narrowed to a double, as each stored intermediate is; beyond its range it is infinite.
     KORVELIN_IN_LINE double stored(Real value) {
         const double narrowed = RealTraits<Real>::toDouble(value);
@@ -35,13 +35,23 @@ struct OverflowWatch {
     }
 };
 
+// The three-decimal text of a finite mass of 10^16 or more, read back: its digits scaled by
+// the reading's own steps.
+template <typename Real>
+Real readLargeMass(double mass) {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    int power = 0;
+    detail::largeValueDigits(mass, negative, digits, power);
+    const Real magnitude =
+        reading::scaleByPowerOfTen(RealTraits<Real>::fromUnsigned(digits), power);
+    return negative ? -magnitude : magnitude;
+}
+
 template <typename Real>
 void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOutcome& out) {
     using T = RealTraits<Real>;
     const Real zero = T::fromUnsigned(0);
-    // Dividing by 4 and multiplying by 1/4 give the same bits, subnormal results included:
-    // both are the exact quotient rounded once. The product is the quicker.
-    const Real quarter = T::fromDouble(0.25);
     // A cubic decimetre holds 10^6 cubic millimetres.
     constexpr std::size_t kCubicMillimetresPerCubicDecimetreExponent = 6;
 
@@ -61,10 +71,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     }
 
     OverflowWatch<Real> watch;
-    const Real outerSquared = watch(outer * outer);
-    const Real innerSquared = watch(inner * inner);
-    const Real annulus = watch(watch(outerSquared - innerSquared) * T::kThreePointOneFour);
-    const double area = watch.stored(annulus * quarter);  // mm2, divided by 4
+    const Real annulus = (outer * outer - inner * inner) * T::kThreePointOneFour;
+    const double area = watch.stored(T::quarterOf(annulus));  // mm2
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -73,7 +81,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (!T::isFinite(length)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const Real lengthTimesArea = watch(length * T::fromDouble(area));
+    const Real lengthTimesArea = length * T::fromDouble(area);
     const double volume = watch.stored(T::dividedBySmallPower(
         lengthTimesArea, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
     if (watch.overflowed) {
@@ -89,14 +97,14 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    // Rounded to grams by writing three decimals and reading them back; for all but huge
-    // masses the digits of that text are read without the text being written.
+    // Rounded to grams by writing three decimals and reading them back; the digits of that
+    // text are read without the text being written, as the reading takes them: thousandths
+    // below 10^16, and above, the 18-digit form that the text holds whole.
     bool negative = false;
     std::uint64_t digits = 0;
-    const bool readWithoutText = detail::threeDecimalDigits(mass, negative, digits);
-    const Real grams =
-        readWithoutText ? reading::shortValueOf<Real>(negative, digits, -3)
-                        : reading::readNumber<Real>(threeDecimalText(mass, separator), separator);
+    const bool inThousandths = detail::threeDecimalDigits(mass, negative, digits);
+    const Real grams = inThousandths ? reading::shortValueOf<Real>(negative, digits, -3)
+                                     : readLargeMass<Real>(mass);
     if (!T::isFinite(grams)) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -104,7 +112,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
-    if (readWithoutText && digits < detail::kThousandthsWrittenDirectly) {
+    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
         return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
                       out);
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "decimal_separator.h"
@@ -30,6 +31,17 @@ struct NumberParts {
     std::uint64_t digits = 0;
 };
 
+// Whether the eight bytes from p are all ASCII digits: each byte's high half is 3, and still 3
+// with 6 added, which takes ':' and above to 4 and more (a byte carrying into the next one is
+// no digit itself).
+KORVELIN_IN_LINE bool areEightDigits(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0u;
+    return ((word & kHighHalves) | (((word + 0x0606060606060606u) & kHighHalves) >> 4)) ==
+           0x3333333333333333u;
+}
+
 // False when the text does not have the form of a number: optional spaces, an optional sign,
 // digits with at most one separator (at least one of the two), an optional exponent whose
 // digits are read while it is below 500, optional spaces.
@@ -53,8 +65,12 @@ KORVELIN_IN_LINE bool scan(std::string_view text, DecimalSeparator separator, Nu
             ++parts.significant;
             parts.digits = parts.digits * 10 + digit;
         }
-        // Beyond 19 significant digits the integer is of no use: they are only counted.
+        // Beyond 19 significant digits the integer is of no use: they are only counted, eight
+        // at a time while eight are there.
         const char* const uncounted = p;
+        while (end - p >= 8 && areEightDigits(p)) {
+            p += 8;
+        }
         while (digitAt(p) < 10) {
             ++p;
         }
@@ -168,30 +184,23 @@ bool mantissaFitsRange(Real significand, const SignificantDigits& sig) {
 
 // Long mantissas are accumulated digit by digit, each step rounded; an infinity once the value
 // leaves the range. The first 19 digits make a whole number below 2^64, for which every step
-// is exact, so they are taken at once.
+// is exact, so they are taken at once: the integer that scan made of them.
 template <typename Real>
-Real accumulateDigits(const SignificantDigits& sig) {
+Real accumulateDigits(const SignificantDigits& sig, std::uint64_t firstDigits) {
     using T = RealTraits<Real>;
-    std::uint64_t exact = 0;
+    Real value = T::fromUnsigned(firstDigits);
     std::size_t taken = 0;
-    Real value = T::fromUnsigned(0);
     for (std::string_view part : {sig.integerPart, sig.fractionPart}) {
-        for (char c : part) {
-            const auto digit = static_cast<unsigned>(c - '0');
-            if (taken < kMaxExactDigits) {
-                exact = exact * 10 + digit;
-                if (++taken == kMaxExactDigits) {
-                    value = T::fromUnsigned(exact);
-                }
-                continue;
-            }
-            value = T::timesTenPlus(value, digit);
+        const std::size_t skipped = std::min(part.size(), kMaxExactDigits - taken);
+        taken += skipped;
+        for (char c : part.substr(skipped)) {
+            value = T::timesTenPlus(value, static_cast<unsigned>(c - '0'));
             if (!T::isFinite(value)) {
                 return value;
             }
         }
     }
-    return taken < kMaxExactDigits ? T::fromUnsigned(exact) : value;
+    return value;
 }
 
 // The value of a text of the number's form; not finite when it leaves the range.
@@ -222,7 +231,7 @@ Real valueOf(const NumberParts& parts) {
         }
         value = T::fromUnsigned(exact);
     } else {
-        value = accumulateDigits<Real>(sig);
+        value = accumulateDigits<Real>(sig, parts.digits);
         if (!T::isFinite(value) || !mantissaFitsRange(value, sig)) {
             return T::notANumber();
         }
@@ -255,10 +264,46 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
     return negative ? -value : value;
 }
 
+// The texts typed most: digits and perhaps a separator of one byte, nothing else, at most 19
+// digits and at least one. Their digits make one integer, leading zeros adding nothing, and
+// the power of ten is minus the count of decimals: what scan and isShort make of them, in one
+// pass without a branch per kind of character.
+KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
+                                     std::uint64_t& digits, std::int64_t& power) {
+    if (text.empty() || text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
+        return false;
+    }
+    const char sep = separator.utf8()[0];
+    const char* separatorAt = nullptr;
+    std::uint64_t value = 0;
+    for (const char* p = text.data(); p != text.data() + text.size(); ++p) {
+        const auto digit = static_cast<unsigned>(*p) - '0';
+        if (digit < 10) {
+            value = value * 10 + digit;
+        } else if (*p == sep && separatorAt == nullptr) {
+            separatorAt = p;
+        } else {
+            return false;
+        }
+    }
+    const std::size_t count = text.size() - (separatorAt != nullptr);
+    if (count == 0 || count > kMaxExactDigits) {
+        return false;
+    }
+    digits = value;
+    power = separatorAt == nullptr ? 0 : separatorAt + 1 - (text.data() + text.size());
+    return true;
+}
+
 // The text-to-number rule. A value that is not finite stands for a refusal: a text that is
 // not a number, or one whose value leaves the range (every number it accepts is finite).
 template <typename Real>
 KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
+    std::uint64_t digits;
+    std::int64_t plainPower;
+    if (isPlainDecimal(text, separator, digits, plainPower)) {
+        return shortValueOf<Real>(false, digits, plainPower);
+    }
     NumberParts parts;
     if (!scan(text, separator, parts)) {
         return RealTraits<Real>::notANumber();

@@ -1,12 +1,16 @@
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "eighteen_digits.h"
 #include "grams_text.h"
 #include "number_text.h"
+#include "short_copy.h"
+#include "thousandths.h"
 
 namespace korvelin {
 
@@ -24,13 +28,20 @@ constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 
 constexpr auto kPowersOfTen = [] {
-    std::array<std::uint64_t, kFormDigits + 1> powers{};
+    std::array<std::uint64_t, 20> powers{};  // 10^19 is the last below 2^64
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i) {
         powers[i] = powers[i - 1] * 10;
     }
     return powers;
 }();
+
+// How many decimal digits the value has; one for zero. From the bit length, floor(log10) is
+// the guess or one below it (1233 / 4096 is just above log10(2)).
+int decimalDigitCount(std::uint64_t value) {
+    const int guess = ((63 - std::countl_zero(value | 1)) * 1233) >> 12;
+    return guess + 1 + (value >= kPowersOfTen[static_cast<std::size_t>(guess) + 1]);
+}
 
 // Up to 18 decimal digits, kept on the stack.
 class DigitString {
@@ -257,9 +268,14 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     if (value == 0) {
         return true;
     }
+    const double magnitude = std::fabs(value);
+    if (magnitude < kThousandthsDirectlyBelow && thousandthsDirectly(magnitude, digits)) {
+        negative = digits != 0 && std::signbit(value);
+        return true;
+    }
     // The same rounding as threeDecimalForm, on the 18 digits as one integer: keep the first
     // N + 3 of them, up by one when the first dropped digit is 5 or more.
-    const EighteenDigits eighteen = eighteenDigits(std::fabs(value));
+    const EighteenDigits eighteen = eighteenDigits(magnitude);
     const int keep = eighteen.exponent + 1 + 3;
     if (keep > 19) {
         return false;  // more digits than one integer holds, or the scientific form
@@ -275,6 +291,17 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     return true;
 }
 
+void detail::largeValueDigits(double value, bool& negative, std::uint64_t& digits, int& power) {
+    const EighteenDigits eighteen = eighteenDigits(std::fabs(value));
+    negative = std::signbit(value);
+    digits = eighteen.digits;
+    power = eighteen.exponent - (kFormDigits - 1);
+    while (digits % 10 == 0) {
+        digits /= 10;
+        ++power;
+    }
+}
+
 detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uint64_t thousandths,
                                                          DecimalSeparator separator) {
     ShortNumberText text;
@@ -282,30 +309,26 @@ detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uin
     if (negative && thousandths != 0) {
         *out++ = '-';
     }
-    // The whole part from the right, two digits at a time, then moved into place.
-    char whole[20];
-    char* const wholeEnd = whole + sizeof whole;
-    char* first = wholeEnd;
+    // The whole part written in place from its last digit, two digits at a time.
     std::uint64_t rest = thousandths / 1000;
+    out += decimalDigitCount(rest);
+    char* first = out;
     for (; rest >= 100; rest /= 100) {
         first -= 2;
-        std::copy_n(kDigitPairs + 2 * (rest % 100), 2, first);
+        std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
     }
     if (rest >= 10) {
-        first -= 2;
-        std::copy_n(kDigitPairs + 2 * rest, 2, first);
+        std::memcpy(first - 2, kDigitPairs + 2 * rest, 2);
     } else {
-        *--first = static_cast<char>('0' + rest);
+        first[-1] = static_cast<char>('0' + rest);
     }
-    out = std::copy(first, wholeEnd, out);
     const auto decimals = static_cast<unsigned>(thousandths % 1000);
     if (decimals != 0) {
-        out = std::copy(separator.utf8().begin(), separator.utf8().end(), out);
-        const char written[3] = {static_cast<char>('0' + decimals / 100),
-                                 static_cast<char>('0' + decimals / 10 % 10),
-                                 static_cast<char>('0' + decimals % 10)};
+        out = copyFew(out, separator.utf8());
+        out[0] = static_cast<char>('0' + decimals / 100);
+        std::memcpy(out + 1, kDigitPairs + 2 * (decimals % 100), 2);
         // Trailing zeros are dropped.
-        out = std::copy_n(written, decimals % 100 == 0 ? 1 : decimals % 10 == 0 ? 2 : 3, out);
+        out += decimals % 100 == 0 ? 1 : decimals % 10 == 0 ? 2 : 3;
     }
     text.size = static_cast<std::size_t>(out - text.bytes);
     return text;

@@ -102,6 +102,11 @@ struct RealTraits<Extended> {
     static Extended dividedByLargePower(Extended value, std::size_t index) {
         return value / detail::kLargePowerDivisors[index];
     }
+    // value / 4. Dividing by 4 and multiplying by 1/4 give the same bits, subnormal results
+    // included: both are the exact quotient rounded once; lowering the exponent is quicker.
+    KORVELIN_IN_LINE static Extended quarterOf(Extended value) {
+        return korvelin::quarterOf(value);
+    }
     // The nearest extended value to 3.14, the area's factor as the formula writes it; not pi.
     static constexpr Extended kThreePointOneFour =
         Extended::fromBits(false, 0x4000, 0xC8F5C28F5C28F5C3);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "mass_calculation_steps.h"
+#include "short_copy.h"
 
 namespace korvelin {
 
@@ -23,8 +24,8 @@ char* put(char* out, const char (&literal)[N]) {
     std::memcpy(out, literal, N - 1);
     return out + N - 1;
 }
-char* put(char* out, std::string_view piece) {
-    return std::copy(piece.begin(), piece.end(), out);
+KORVELIN_IN_LINE char* put(char* out, std::string_view piece) {
+    return detail::copyShort(out, piece);
 }
 
 // Replaces the text with the pieces, keeping its buffer.

@@ -36,15 +36,13 @@ struct SplitLine {
 SplitLine splitAtTabs(std::string_view line) {
     SplitLine split;
     std::size_t start = 0;
-    // Fields are short: one pass over the bytes beats a library search per field.
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t') {
-            if (split.count < fieldsPerLine) {
-                split.fields[split.count] = line.substr(start, i - start);
-            }
-            ++split.count;
-            start = i + 1;
+    // The library's search (memchr) looks at many bytes at a time.
+    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
+         start = tab + 1) {
+        if (split.count < fieldsPerLine) {
+            split.fields[split.count] = line.substr(start, tab - start);
         }
+        ++split.count;
     }
     if (split.count < fieldsPerLine) {
         split.fields[split.count] = line.substr(start);
@@ -148,10 +146,11 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
     }
     const auto& f = split.fields;
     calculateInto(MassInputTexts{f[0], f[1], f[2], f[3]}, separator, outcome);
-    // A result line holds fixed pieces, the fields and the mass: when neither the fields nor
-    // the separator hold a character to escape (a separator of several bytes holds none), it
-    // has none, and the longer line need not be searched.
-    if (outcome.isResult() && !anyNeedsEscape(content) && !needsEscape(separator.utf8()[0])) {
+    // A result line holds fixed pieces, the fields and the mass. Each field has been read as
+    // a number, so it holds spaces, signs, digits, exponent letters and the separator alone:
+    // only the separator can need an escape (one of several bytes never does), and where it
+    // needs none, the line need not be searched.
+    if (outcome.isResult() && !needsEscape(separator.utf8()[0])) {
         out += lineKindName(outcome.kind);
         out += '\t';
         out += outcome.text;

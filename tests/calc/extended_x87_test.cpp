@@ -52,6 +52,9 @@ const Operation kOperations[] = {
      [](long double a, long double b) { return a / b; }},
     {"/ prepared", [](Extended a, Extended b) { return a / PreparedDivisor(b); },
      [](long double a, long double b) { return a / b; }},
+    // The first operand alone.
+    {"/ 4", [](Extended a, Extended) { return quarterOf(a); },
+     [](long double a, long double) { return a / 4; }},
 };
 
 // A whole number as the reading accumulates them, from 1 to beyond the range, and a digit.

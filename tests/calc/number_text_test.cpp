@@ -12,6 +12,7 @@
 #include <string>
 
 #include "extended_testing.h"
+#include "number_reading.h"
 #include "x87_reference.h"
 
 namespace korvelin {
@@ -241,6 +242,45 @@ TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
     }
 }
 #endif
+
+// The plain decimals, read in one pass, against the general steps on the same texts: every
+// place of the separator, leading and trailing zeros, 19 digits and one past them, and a
+// separator of two bytes, which only the general steps read.
+TEST(TextToNumber, ReadsPlainDecimalsAsTheGeneralStepsDo) {
+    auto general = [](std::string_view text, DecimalSeparator separator) {
+        reading::NumberParts parts;
+        if (!reading::scan(text, separator, parts)) {
+            return Extended::defaultNaN();
+        }
+        std::int64_t power;
+        return reading::isShort(parts, power)
+                   ? reading::shortValueOf<Extended>(parts.negative, parts.digits, power)
+                   : reading::valueOf<Extended>(parts);
+    };
+    std::mt19937_64 random(0x706c61696e000000u);
+    const DecimalSeparator separators[] = {dot, comma, arabic};
+    for (int i = 0; i < 50000; ++i) {
+        const DecimalSeparator separator = separators[i % 3];
+        std::string text;
+        const int n = 1 + static_cast<int>(random() % 20);
+        for (int k = 0; k < n; ++k) {
+            text.push_back(static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10)));
+        }
+        if (random() % 4 != 0) {
+            text.insert(random() % (text.size() + 1), separator.utf8());
+        }
+        const Extended read = reading::readNumber<Extended>(text, separator);
+        const Extended expected = general(text, separator);
+        EXPECT_TRUE(sameBits(read, expected) || (!read.isFinite() && !expected.isFinite()))
+            << "«" << text << "»";
+    }
+    for (std::string_view text :
+         {".", "5.", ".5", "0", "00.00", "1234567890123456789", "12345678901234567890",
+          "1.234567890123456789", "9999999999999999999.", ".9999999999999999999"}) {
+        EXPECT_TRUE(sameBits(reading::readNumber<Extended>(text, dot), general(text, dot)))
+            << "«" << text << "»";
+    }
+}
 
 TEST(TextToNumber, IsCorrectlyRoundedWithTrailingZerosInTheInteger) {
     // Nineteen significant digits followed by zeros: still one rounding.

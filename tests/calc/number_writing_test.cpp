@@ -4,6 +4,7 @@
 // against the general text of the double they read back as.
 #include "eighteen_digits.h"
 #include "grams_text.h"
+#include "mass_calculation_steps.h"
 #include "number_text.h"
 #include "real_traits.h"
 
@@ -13,9 +14,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
+
+#include "extended_testing.h"
 
 namespace korvelin {
 namespace {
@@ -147,6 +151,16 @@ TEST(EighteenDigits, RoundTiesToEven) {
     EXPECT_EQ(mismatches, 0u);
 }
 
+// Doubles of about 10^39 whose exact value, scaled to 18 digits, lies 2^-52 of a unit above and
+// below half a unit: nearer than the scaled power's product can tell, so the big integers decide.
+TEST(EighteenDigits, NearAHalfAreTheExactValueRounded) {
+    std::uint64_t mismatches = 0;
+    for (double value : {0x1.7df8cb439282bp+129, 0x1.1b5a3f0eba1aap+130}) {
+        expectAgreement(value, mismatches);
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
 // Thousandths as the three-decimal text gives them back, against that text read back.
 TEST(ThreeDecimalDigits, AreTheDigitsOfTheThreeDecimalText) {
     std::mt19937_64 random(0x7468726565000000u);
@@ -171,6 +185,104 @@ TEST(ThreeDecimalDigits, AreTheDigitsOfTheThreeDecimalText) {
                               std::to_string(1000 + digits % 1000).substr(1);
         if (written != expected && ++mismatches <= 5) {
             ADD_FAILURE() << value << ": " << written << " / " << expected;
+        }
+    }
+    EXPECT_EQ(mismatches, 0u);
+}
+
+// Masses whose 18-digit form stands on half a thousandth though the double lies just below it,
+// which rounds them up; exact binary halves; and the largest masses whose thousandths are taken
+// from the double's bits, around 2^43 and 2^53 / 1000, the first ones past them, and masses
+// whose 18-digit form rounds away the third decimal itself, which the thousandths of the double
+// alone would keep.
+TEST(ThreeDecimalDigits, NearAHalfFollowTheEighteenDigitForm) {
+    const struct {
+        double value;
+        const char* text;
+    } kCases[] = {
+        {0.0195, "   0.020"},
+        {0.2185, "   0.219"},
+        {2.5585, "   2.559"},
+        {15.6555, "  15.656"},
+        {-25.9055, " -25.906"},
+        {101.8065, " 101.807"},
+        {1945.4665, "1945.467"},
+        {12937403.1645, "12937403.165"},
+        {131749539.4005, "131749539.401"},
+        {-3223192932.8915, "-3223192932.892"},
+        {12510160517.8855, "12510160517.886"},
+        {420949919831.2995, "420949919831.300"},
+        {2612298434211.9585, "2612298434211.959"},
+        {3395645571514.3335, "3395645571514.334"},
+        {0.0625, "   0.063"},
+        {-2.5625, "  -2.563"},
+        {1.0005, "   1.000"},
+        {8796093022207.999, "8796093022207.999"},
+        {8796093022208.0, "8796093022208.000"},
+        {9007199254740.99, "9007199254740.990"},
+        {9007199254740.992, "9007199254740.992"},
+        {9007199254740.994, "9007199254740.994"},
+        {1e15 + 0.125, "1000000000000000.120"},
+        {1125899906842623.875, "1125899906842623.880"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(threeDecimalText(c.value, DecimalSeparator{}), c.text) << c.value;
+        bool negative = false;
+        std::uint64_t digits = 0;
+        ASSERT_TRUE(detail::threeDecimalDigits(c.value, negative, digits)) << c.value;
+        std::string text = std::string(negative ? "-" : "") + std::to_string(digits / 1000) + "." +
+                           std::to_string(1000 + digits % 1000).substr(1);
+        text.insert(0, text.size() < 8 ? 8 - text.size() : 0, ' ');
+        EXPECT_EQ(text, c.text) << c.value;
+    }
+}
+
+// Masses of 10^16 and more rounded to grams without their three-decimal text, against that text
+// read back: every exponent up to the largest double, both signs, both forms of the text (fixed
+// below 10^18, scientific above), powers of ten that the reading takes in one step and in
+// several, and the values around each change.
+TEST(LargeMassGrams, AreTheThreeDecimalTextReadBack) {
+    std::vector<double> values = {1e16,
+                                  9999999999999998.0,
+                                  1e17,
+                                  999999999999999872.0,
+                                  1e18,
+                                  1000000000000000128.0,
+                                  1e19,
+                                  1e20,
+                                  123456789012345678e27,
+                                  1e44,
+                                  1e45,
+                                  1e46,
+                                  1e300,
+                                  std::numeric_limits<double>::max()};
+    std::mt19937_64 random(0x6c61726765000000u);
+    for (int i = 0; i < 100'000; ++i) {
+        std::uint64_t bits = (random() & 0x800FFFFFFFFFFFFFu) |
+                             (static_cast<std::uint64_t>(1077 + random() % 970) << 52);
+        if (i % 3 == 0) {
+            bits = (bits & 0x800FFFFFFFFFFFFFu) |
+                   (static_cast<std::uint64_t>(1076 + random() % 100) << 52);
+        }
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        values.push_back(value);
+    }
+    const DecimalSeparator separators[] = {DecimalSeparator{},
+                                           *DecimalSeparator::fromCodePoint(U'\u066B')};
+    std::uint64_t mismatches = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        for (const double value : {values[i], -values[i]}) {
+            if (std::fabs(value) < 1e16) {
+                continue;
+            }
+            const DecimalSeparator separator = separators[i % 2];
+            const std::string text = threeDecimalText(value, separator);
+            const Extended readBack = reading::readNumber<Extended>(text, separator);
+            const Extended direct = steps::readLargeMass<Extended>(value);
+            if (!sameBits(direct, readBack) && ++mismatches <= 5) {
+                ADD_FAILURE() << "«" << text << "»";
+            }
         }
     }
     EXPECT_EQ(mismatches, 0u);

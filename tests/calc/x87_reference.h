@@ -78,6 +78,7 @@ struct RealTraits<long double> {
     static long double dividedByLargePower(long double value, std::size_t index) {
         return value / kLargePowers[index];
     }
+    static long double quarterOf(long double value) { return value / 4; }
     static constexpr long double kThreePointOneFour = 3.14L;
 
     static constexpr long double kSmallPowers[32] = {
