@@ -1,6 +1,6 @@
 // Builds a window's controls from its form description as the core gives it: designed places
-// and sizes in logical pixels at 96 DPI, each multiplied by the page's unit (--u), which is one
-// CSS pixel on a wide screen and less on a narrow one.
+// and sizes in logical pixels at 96 DPI, each multiplied by the page's unit (--u), one CSS pixel;
+// the phone's layout (style.css, under .phone) sets sizes of its own in their place.
 
 export function designed(value) {
   return `calc(var(--u) * ${value})`;
