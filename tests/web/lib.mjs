@@ -123,12 +123,13 @@ export async function focused(page) {
 }
 
 // The core's forms as the page's own module gives them, loaded a second time in the page, for
-// tests to take the designed facts from: the main form, the window's frame, the tab order.
+// tests to take the designed facts from: the main form, the window's and the boxes' frames, the
+// tab order.
 export function designedForms(page) {
   return page.evaluate(async () => {
     const { default: createKorvelin } = await import("./korvelin.js");
     const forms = (await createKorvelin()).forms();
-    return { main: forms.main, frame: forms.frame, tabOrder: forms.tabOrder };
+    return { main: forms.main, frame: forms.frame, boxFrame: forms.boxFrame, tabOrder: forms.tabOrder };
   });
 }
 

@@ -349,6 +349,13 @@ describe("the about box", () => {
       assert.equal(await focused(page), "dialog:OProgr1-Memo1");
       assert.equal(await page.$eval("#OProgr1-Label1", (label) => label.textContent), "V 1.0");
       assert.equal(await page.$eval("#OProgr1-ProgramIcon", (picture) => picture.naturalWidth), 32);
+      // In the boxes' own frame, narrower than the main window's.
+      const { boxFrame } = await designedForms(page);
+      const framed = await page.$eval("dialog[open]", (dialog) => [
+        parseFloat(getComputedStyle(dialog).borderLeftWidth),
+        dialog.querySelector(".title-bar").getBoundingClientRect().height,
+      ]);
+      assert.deepEqual(framed, [boxFrame.border, boxFrame.titleBarHeight]);
       await page.keyboard.press("Enter");
       assert.notEqual(await openBox(page), null, "Enter in the memo closed the box");
       await page.keyboard.press("F1");
