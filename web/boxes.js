@@ -63,7 +63,17 @@ export class MessageBoxes {
     dialog.className = `box message-box ${box.kind}`;
     dialog.setAttribute("role", "alertdialog");
     framed(dialog, this.frame);
-    const close = () => dialog.close();
+    // Reported as it closes, not at the close event a task later: till then the rules would
+    // still refuse the main window's input.
+    const closed = () => {
+      if (!dialog.isConnected) return;
+      dialog.remove();
+      report.closed();
+    };
+    const close = () => {
+      dialog.close();
+      closed();
+    };
     const body = document.createElement("div");
     body.className = "box-client";
     body.style.backgroundColor = layout.background;
@@ -112,10 +122,7 @@ export class MessageBoxes {
       event.preventDefault();
       if (action === "Close") close();
     });
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      report.closed();
-    });
+    dialog.addEventListener("close", closed);
     dialog.showModal();
     ok.focus();
     centre(this.core, dialog);
@@ -154,11 +161,7 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-    dialog.addEventListener("close", () => {
-      const report = this.report;
-      this.report = null;
-      report?.closed(this.closing);
-    });
+    dialog.addEventListener("close", () => this.reportClosed());
     draggable(dialog, bar);
     document.body.append(dialog);
     this.dialog = dialog;
@@ -186,6 +189,15 @@ export class AboutBox {
     const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = this.dialog;
     this.closing = { focused: this.focused, frame: { x, y, width, height } };
     this.dialog.close();
+    this.reportClosed();
+  }
+
+  // Once, as the box closes: at the close event a task later the rules would have refused the
+  // main window's input till then.
+  reportClosed() {
+    const report = this.report;
+    this.report = null;
+    report?.closed(this.closing);
   }
 
   keyDown(event) {

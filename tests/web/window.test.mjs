@@ -442,6 +442,29 @@ describe("the about box", () => {
     }));
 });
 
+// The main window takes input again the moment a box closes: a click straight after OK, before
+// any other event has run, is not refused as if the box were still open.
+describe("closing a box", () => {
+  const boxes = [
+    { name: "a message box", open: (page) => click(page, "Raschet"), ok: ".box-ok" },
+    { name: "the about box", open: (page) => page.keyboard.press("F1"), ok: "#OProgr1-OKButton" },
+  ];
+  for (const box of boxes) {
+    test(`${box.name}: Reset clicked in the same moment as OK runs`, () =>
+      withPage({}, async (page) => {
+        await fill(page, ["abc", "", "", ""]);
+        await box.open(page);
+        await waitForBox(page);
+        await page.$eval(`dialog[open] ${box.ok}`, (ok) => {
+          ok.click();
+          document.getElementById("Sbros").click();
+        });
+        await waitForNoBox(page);
+        assert.deepEqual(await values(page), ["", "", "", ""]);
+      }));
+  }
+});
+
 describe("Exit", () => {
   const roads = [
     { name: "the Exit button", act: (page) => click(page, "Vyhod") },
