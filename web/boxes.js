@@ -7,17 +7,13 @@ import { keyPressOf } from "./keys.js";
 import { draggable, moveTo } from "./dragging.js";
 import { textMeasurer } from "./text_width.js";
 
-// Designed heights of a box's frame around its client area.
-const TITLE_BAR = 18;
-const BORDER = 3;
-
 // The screen the boxes stand on: the page's viewport.
 export function screenSize() {
   const root = document.documentElement;
   return { width: root.clientWidth, height: root.clientHeight };
 }
 
-function titleBar(dialog, caption, captionId, close) {
+function titleBar(dialog, frame, caption, captionId, close) {
   const bar = document.createElement("div");
   bar.className = "title-bar";
   const title = document.createElement("span");
@@ -31,13 +27,14 @@ function titleBar(dialog, caption, captionId, close) {
   closer.setAttribute("aria-label", "Закрыть");
   closer.addEventListener("click", close);
   bar.append(title, closer);
-  bar.style.height = designed(TITLE_BAR);
+  bar.style.height = designed(frame.titleBarHeight);
   dialog.setAttribute("aria-labelledby", title.id);
   return bar;
 }
 
-function frame(dialog) {
-  dialog.style.borderWidth = designed(BORDER);
+// The box's frame around its client area, as designed.
+function framed(dialog, frame) {
+  dialog.style.borderWidth = designed(frame.border);
 }
 
 function centre(core, dialog) {
@@ -49,9 +46,10 @@ function centre(core, dialog) {
 }
 
 export class MessageBoxes {
-  constructor(core, layout) {
+  constructor(core, forms) {
     this.core = core;
-    this.layout = layout;
+    this.layout = forms.messageBox;
+    this.frame = forms.boxFrame;
     // Numbers the boxes' captions and texts, for the names a screen reader reads them by.
     this.shown = 0;
   }
@@ -64,8 +62,18 @@ export class MessageBoxes {
     const dialog = document.createElement("dialog");
     dialog.className = `box message-box ${box.kind}`;
     dialog.setAttribute("role", "alertdialog");
-    frame(dialog);
-    const close = () => dialog.close();
+    framed(dialog, this.frame);
+    // Reported as it closes, not at the close event a task later: till then the rules would
+    // still refuse the main window's input.
+    const closed = () => {
+      if (!dialog.isConnected) return;
+      dialog.remove();
+      report.closed();
+    };
+    const close = () => {
+      dialog.close();
+      closed();
+    };
     const body = document.createElement("div");
     body.className = "box-client";
     body.style.backgroundColor = layout.background;
@@ -97,7 +105,7 @@ export class MessageBoxes {
     ok.style.marginTop = designed(layout.buttonGap);
     ok.addEventListener("click", close);
     body.append(row, ok);
-    dialog.append(titleBar(dialog, box.caption, `box-caption-${number}`, close), body);
+    dialog.append(titleBar(dialog, this.frame, box.caption, `box-caption-${number}`, close), body);
     dialog.setAttribute("aria-describedby", text.id);
     document.body.append(dialog);
 
@@ -114,10 +122,7 @@ export class MessageBoxes {
       event.preventDefault();
       if (action === "Close") close();
     });
-    dialog.addEventListener("close", () => {
-      dialog.remove();
-      report.closed();
-    });
+    dialog.addEventListener("close", closed);
     dialog.showModal();
     ok.focus();
     centre(this.core, dialog);
@@ -125,26 +130,27 @@ export class MessageBoxes {
 }
 
 export class AboutBox {
-  constructor(core, form, tabOrder, picture) {
+  constructor(core, forms, picture) {
     this.core = core;
+    const form = forms.about;
     const dialog = document.createElement("dialog");
     dialog.className = "box about-box";
     dialog.id = form.name;
-    frame(dialog);
+    framed(dialog, forms.boxFrame);
     const client = document.createElement("div");
     client.className = "box-client form-client";
     client.style.width = designed(form.clientWidth);
     client.style.height = designed(form.clientHeight);
     client.style.backgroundColor = form.background;
     setFont(client, form.fontHeight);
-    const bar = titleBar(dialog, form.caption, `${form.name}-caption`, () => this.close());
+    const bar = titleBar(dialog, forms.boxFrame, form.caption, `${form.name}-caption`, () => this.close());
     dialog.append(bar, client);
     this.controls = buildControls(form, client, `${form.name}-`);
-    this.controls.get("ProgramIcon").src = picture;
-    this.controls.get("OKButton").addEventListener("click", () => this.close());
+    this.controls.get(forms.aboutPicture).src = picture;
+    this.controls.get(forms.aboutOk).addEventListener("click", () => this.close());
     // The box's controls that take the focus, as the core's Tab ring has them, and the one that
     // had it last.
-    this.focusable = tabOrder;
+    this.focusable = forms.aboutTabOrder;
     this.focused = null;
     dialog.addEventListener("focusin", (event) => {
       this.focused = this.nameOf(event.target) ?? this.focused;
@@ -155,11 +161,7 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-    dialog.addEventListener("close", () => {
-      const report = this.report;
-      this.report = null;
-      report?.closed(this.closing);
-    });
+    dialog.addEventListener("close", () => this.reportClosed());
     draggable(dialog, bar);
     document.body.append(dialog);
     this.dialog = dialog;
@@ -187,6 +189,15 @@ export class AboutBox {
     const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = this.dialog;
     this.closing = { focused: this.focused, frame: { x, y, width, height } };
     this.dialog.close();
+    this.reportClosed();
+  }
+
+  // Once, as the box closes: at the close event a task later the rules would have refused the
+  // main window's input till then.
+  reportClosed() {
+    const report = this.report;
+    this.report = null;
+    report?.closed(this.closing);
   }
 
   keyDown(event) {
