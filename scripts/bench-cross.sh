@@ -60,7 +60,7 @@ median_seconds() {
     shift
     for _ in 1 2 3 4 5; do
         start="$(date +%s%N)"
-        "$@" --batch --separator . <"$input" >/dev/null
+        "$@" --batch --separator . --jobs 1 <"$input" >/dev/null
         end="$(date +%s%N)"
         times+=("$(((end - start) / 1000))")
     done
@@ -88,7 +88,7 @@ for target in native "${targets[@]}"; do
     seconds="$(median_seconds "$input" "${command[@]}" "$program")"
     [ -n "$native_seconds" ] || native_seconds="$seconds"
     # Every processor must write the same bytes as this machine.
-    "${command[@]}" "$program" --batch --separator . <"$input" >"$builds/$target.out"
+    "${command[@]}" "$program" --batch --separator . --jobs 1 <"$input" >"$builds/$target.out"
     same="same bytes as this machine"
     [ "$target" != native ] || same="the reference"
     cmp -s "$builds/native.out" "$builds/$target.out" || same="DIFFERS from this machine"

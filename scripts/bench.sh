@@ -13,7 +13,7 @@ log="$build/bench.log"
 
 logged "$build/build.log" configure_and_build "$build" -DKORVELIN_BUILD_GUI=ON \
     -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=ON --target bench_calc bench_measure \
-    korvelin-mass bench_window_startup bench_bare_window
+    korvelin-mass bench_hard_batch_input bench_window_startup bench_bare_window
 : >"$log"
 measure="$build/bench/bench_measure"
 
@@ -53,7 +53,7 @@ for lines in 100000 1000000; do
 done
 batch_run() {
     "${pin[@]}" "$measure" --warmup 1 --repeat 5 --input "$data/batch-$1.tsv" \
-        "$build/tools/korvelin-mass" --batch --separator . 2>>"$log"
+        "$build/tools/korvelin-mass" --batch --separator . --jobs 1 2>>"$log"
 }
 read -r batch_s batch_kib _ < <(batch_run 1000000)
 read -r _ batch_small_kib _ < <(batch_run 100000)
@@ -108,3 +108,7 @@ awk -v calc="$calculate_ns" -v short="$short_ns" -v d1="$digits1_ms" -v d4="$dig
 cpu="$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 echo
 echo "Medians; measured on ${cpu:-an unknown CPU} ($cpus CPUs), Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6)${pin[*]:+, the speed figures pinned with ${pin[*]}}."
+
+# ---- The batch on several processors, each figure beside one thread's ----------------------
+echo
+bash "$root/bench/batch_jobs.sh" "$build"

@@ -1,11 +1,13 @@
 #include "cli.h"
 
+#include <charconv>
 #include <istream>
 #include <ostream>
 #include <vector>
 
 #include "batch.h"
 #include "line_kinds.h"
+#include "parallel_batch.h"
 #include "regional_separator.h"
 #include "separator_refusal.h"
 #include "version.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr std::string_view programName = "korvelin-mass";
 constexpr std::string_view separatorOption = "--separator";
+constexpr std::string_view jobsOption = "--jobs";
 constexpr std::size_t valuesPerCalculation = 4;
 
 std::string quoted(std::string_view text) {
@@ -29,12 +32,24 @@ std::variant<DecimalSeparator, std::string> separatorFromArgument(std::string_vi
     return *DecimalSeparator::fromUtf8(text);
 }
 
+std::variant<unsigned, std::string> jobsFromArgument(std::string_view text) {
+    unsigned jobs = 0;
+    const char* const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, jobs);
+    if (text.empty() || error != std::errc{} || stop != end || jobs > maxJobs) {
+        return "--jobs takes a number of threads from 0 to " + std::to_string(maxJobs) + ", got " +
+               quoted(text);
+    }
+    return jobs;
+}
+
 // Everything the arguments said, before deciding what to do with it.
 struct ArgumentScan {
     bool help = false;
     bool version = false;
     bool batch = false;
     std::optional<DecimalSeparator> separator;
+    std::optional<unsigned> jobs;
     std::vector<std::string_view> values;
     std::optional<std::string> firstError;
 
@@ -44,19 +59,62 @@ struct ArgumentScan {
         }
     }
 
-    void setSeparator(std::string_view text) {
-        if (separator) {
-            fail("--separator given more than once");
+    // The value of an option that may be given once, or the reason it cannot be taken.
+    template <typename Value, typename Parse>
+    void setOnce(std::optional<Value>& value, std::string_view option, std::string_view text,
+                 Parse parse) {
+        if (value) {
+            fail(std::string(option) + " given more than once");
             return;
         }
-        auto parsed = separatorFromArgument(text);
+        auto parsed = parse(text);
         if (auto* message = std::get_if<std::string>(&parsed)) {
             fail(std::move(*message));
         } else {
-            separator = std::get<DecimalSeparator>(parsed);
+            value = std::get<Value>(parsed);
         }
     }
+
+    void setSeparator(std::string_view text) {
+        setOnce(separator, separatorOption, text, separatorFromArgument);
+    }
+
+    void setJobs(std::string_view text) { setOnce(jobs, jobsOption, text, jobsFromArgument); }
 };
+
+// The options that carry a value, as "--name VALUE" or "--name=VALUE".
+struct ValueOption {
+    std::string_view name;
+    std::string_view value;  // what must follow the name
+    void (ArgumentScan::*take)(std::string_view);
+};
+
+constexpr ValueOption valueOptions[] = {
+    {separatorOption, "a character", &ArgumentScan::setSeparator},
+    {jobsOption, "a number", &ArgumentScan::setJobs},
+};
+
+// Takes arguments[i], and the value after it if it needs one; false when it is no such option.
+bool scanValueOption(ArgumentScan& scan, std::span<const std::string_view> arguments,
+                     std::size_t& i) {
+    const std::string_view argument = arguments[i];
+    for (const ValueOption& option : valueOptions) {
+        if (argument == option.name) {
+            if (i + 1 == arguments.size()) {
+                scan.fail(std::string(option.name) + " needs " + std::string(option.value) +
+                          " after it");
+            } else {
+                (scan.*option.take)(arguments[++i]);
+            }
+            return true;
+        }
+        if (argument.starts_with(option.name) && argument[option.name.size()] == '=') {
+            (scan.*option.take)(argument.substr(option.name.size() + 1));
+            return true;
+        }
+    }
+    return false;
+}
 
 ArgumentScan scanArguments(std::span<const std::string_view> arguments) {
     ArgumentScan scan;
@@ -73,15 +131,7 @@ ArgumentScan scanArguments(std::span<const std::string_view> arguments) {
             scan.version = true;
         } else if (argument == "--batch") {
             scan.batch = true;
-        } else if (argument == separatorOption) {
-            if (i + 1 == arguments.size()) {
-                scan.fail("--separator needs a character after it");
-            } else {
-                scan.setSeparator(arguments[++i]);
-            }
-        } else if (argument.starts_with("--separator=")) {
-            scan.setSeparator(argument.substr(separatorOption.size() + 1));
-        } else {
+        } else if (!scanValueOption(scan, arguments, i)) {
             scan.fail("unknown option " + quoted(argument) +
                       " (a value that starts with \"--\" must follow \"--\")");
         }
@@ -117,7 +167,12 @@ std::variant<Options, UsageError> optionsFromScan(const ArgumentScan& scan) {
             return UsageError{"--batch reads its values from standard input, but " +
                               std::to_string(scan.values.size()) + " were given"};
         }
-        return optionsFor(Mode::Batch, scan.separator);
+        Options options = optionsFor(Mode::Batch, scan.separator);
+        options.jobs = scan.jobs.value_or(0);
+        return options;
+    }
+    if (scan.jobs) {
+        return UsageError{"--jobs is for --batch only: a single calculation takes one thread"};
     }
     if (scan.values.size() != valuesPerCalculation) {
         return UsageError{"expected 4 values (D d L DENSITY), got " +
@@ -158,8 +213,19 @@ int runSingle(const MassInputs& inputs, DecimalSeparator separator, std::ostream
     return afterWriting(out, err, exit_code::success);
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSeparator separator) {
-    switch (batch::processStream(in, out, separator)) {
+// One thread reads, calculates and writes by turns; more calculate while one reads and one
+// writes.
+batch::StreamStatus processBatch(std::istream& in, std::ostream& out, DecimalSeparator separator,
+                                 unsigned threads) {
+    if (threads <= 1) {
+        return batch::processStream(in, out, separator);
+    }
+    return batch::processStreamOnThreads(in, out, separator, {.workers = threads});
+}
+
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSeparator separator,
+             unsigned threads) {
+    switch (processBatch(in, out, separator, threads)) {
         case batch::StreamStatus::Completed:
             return exit_code::success;
         case batch::StreamStatus::ReadFailed:
@@ -192,7 +258,7 @@ std::string batchKindsSentence() {
 
 std::string usageText() {
     return "Usage: korvelin-mass [--separator C] D d L DENSITY\n"
-           "       korvelin-mass [--separator C] --batch\n"
+           "       korvelin-mass [--separator C] --batch [--jobs N]\n"
            "       korvelin-mass --help | --version\n";
 }
 
@@ -209,6 +275,9 @@ std::string helpText() {
            "Options:\n"
            "  --batch        read lines of four TAB-separated values from standard input\n"
            "                 and write one line KIND<TAB>TEXT for each\n"
+           "  --jobs N       with --batch: calculate on N threads (0, the default: one\n"
+           "                 per processor the program may use); the answers are the\n"
+           "                 same, in the same order, for any N\n"
            "  --separator C  the decimal separator, one character; without it, the\n"
            "                 regional setting (LC_ALL, LC_NUMERIC, LANG; on Windows the\n"
            "                 decimal symbol of the region settings), else \".\"\n"
@@ -242,7 +311,7 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 }
 
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, unsigned processors) {
     const auto parsed = parseArguments(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         return reportUsageError(*error, err);
@@ -257,7 +326,8 @@ int run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             out << versionText();
             return afterWriting(out, err, exit_code::success);
         case Mode::Batch:
-            return runBatch(in, out, err, separator());
+            return runBatch(in, out, err, separator(),
+                            options.jobs == 0 ? processors : options.jobs);
         case Mode::Single:
             return runSingle(options.inputs, separator(), out, err);
     }

@@ -28,6 +28,9 @@ struct Options {
     std::optional<DecimalSeparator> separator;
     // Mode::Single only.
     MassInputs inputs;
+    // Mode::Batch only: the threads that calculate; 0 for one per processor the program may
+    // use.
+    unsigned jobs = 0;
 };
 
 struct UsageError {
@@ -35,12 +38,16 @@ struct UsageError {
 };
 
 // The arguments after the program name. Options are --batch, --separator C, --separator=C,
-// --help, --version and "--", which ends them; any other argument, "-10" included, is a
-// value. --help, then --version, win over everything else, errors included.
+// --jobs N, --jobs=N, --help, --version and "--", which ends them; any other argument, "-10"
+// included, is a value. --help, then --version, win over everything else, errors included.
 std::variant<Options, UsageError> parseArguments(std::span<const std::string_view> arguments);
 
+// The most threads --jobs may ask for.
+inline constexpr unsigned maxJobs = 1024;
+
 // Parses, runs and reports; returns the exit code. Standard input is read in batch mode only.
+// `processors` is how many the program may use, for a batch without --jobs or with --jobs 0.
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err);
+        std::ostream& err, unsigned processors);
 
 }  // namespace korvelin::cli

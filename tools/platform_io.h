@@ -13,6 +13,10 @@ namespace korvelin::platform {
 // argv of main is in the ANSI code page there and loses what it cannot hold).
 std::vector<std::string> utf8Arguments(int argc, char** argv);
 
+// The processors this process may run on (its affinity), else those the library counts;
+// at least 1.
+unsigned usableProcessors();
+
 // The program's standard streams for the lifetime of this object. On Windows they are in
 // binary mode (a line feed stays a line feed, a carriage return read stays in the line), and
 // output to a console goes through the console's UTF-16 interface, so that the Russian texts

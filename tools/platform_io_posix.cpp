@@ -1,6 +1,12 @@
+#include <algorithm>
 #include <iostream>
+#include <thread>
 
 #include "platform_io.h"
+
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 #if defined(_LIBCPP_VERSION)
 #include <unistd.h>
@@ -75,6 +81,18 @@ StandardStreams::~StandardStreams() = default;
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) {
     return argc > 0 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+unsigned usableProcessors() {
+#if defined(__linux__)
+    // A set of more processors than cpu_set_t holds fails; the library's count serves then.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 std::ostream& StandardStreams::out() {

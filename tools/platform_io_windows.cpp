@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
 #include <streambuf>
+#include <thread>
 
 #include "platform_io.h"
 #include "utf.h"
@@ -138,6 +141,18 @@ std::vector<std::string> utf8Arguments(int, char**) {
     }
     LocalFree(arguments);
     return texts;
+}
+
+unsigned usableProcessors() {
+    // The mask covers the processor group the process started in, which is all of them on
+    // a machine of at most 64.
+    DWORD_PTR processMask = 0;
+    DWORD_PTR systemMask = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &processMask, &systemMask) &&
+        processMask != 0) {
+        return static_cast<unsigned>(std::popcount(static_cast<std::uintptr_t>(processMask)));
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 StandardStreams::StandardStreams() {

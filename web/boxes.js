@@ -8,10 +8,6 @@ import { draggable, moveTo } from "./dragging.js";
 import { textMeasurer } from "./text_width.js";
 import { isPhone } from "./layout.js";
 
-// Designed heights of a box's frame around its client area.
-const TITLE_BAR = 18;
-const BORDER = 3;
-
 // The screen the boxes stand on: the page's viewport; on a phone the part of it that the
 // on-screen keyboard and the zoom leave in sight (the visual viewport), where the boxes' fixed
 // places are measured from the page's viewport too.
@@ -29,7 +25,7 @@ export function screenSize() {
   return { x: 0, y: 0, width: root.clientWidth, height: root.clientHeight };
 }
 
-function titleBar(dialog, caption, captionId, close) {
+function titleBar(dialog, frame, caption, captionId, close) {
   const bar = document.createElement("div");
   bar.className = "title-bar";
   const title = document.createElement("span");
@@ -43,13 +39,14 @@ function titleBar(dialog, caption, captionId, close) {
   closer.setAttribute("aria-label", "Закрыть");
   closer.addEventListener("click", close);
   bar.append(title, closer);
-  setDesigned(bar, "bar-height", TITLE_BAR);
+  setDesigned(bar, "bar-height", frame.titleBarHeight);
   dialog.setAttribute("aria-labelledby", title.id);
   return bar;
 }
 
-function frame(dialog) {
-  dialog.style.borderWidth = designed(BORDER);
+// The box's frame around its client area, as designed.
+function framed(dialog, frame) {
+  dialog.style.borderWidth = designed(frame.border);
 }
 
 // On a phone a box no taller than the visible screen, its content scrolled within it.
@@ -86,9 +83,10 @@ function followScreen(core, dialog, moved) {
 }
 
 export class MessageBoxes {
-  constructor(core, layout) {
+  constructor(core, forms) {
     this.core = core;
-    this.layout = layout;
+    this.layout = forms.messageBox;
+    this.frame = forms.boxFrame;
     // Numbers the boxes' captions and texts, for the names a screen reader reads them by.
     this.shown = 0;
   }
@@ -101,14 +99,13 @@ export class MessageBoxes {
     const dialog = document.createElement("dialog");
     dialog.className = `box message-box ${box.kind}`;
     dialog.setAttribute("role", "alertdialog");
-    frame(dialog);
-    // Reported at once, not at the close event a task later: a key typed in between would reach
-    // the main window before the rules know the box has gone.
+    framed(dialog, this.frame);
+    // Reported as it closes, not at the close event a task later: till then the rules would
+    // still refuse the main window's input.
     let unfollow = null;
     const closed = () => {
-      if (!unfollow) return;
+      if (!dialog.isConnected) return;
       unfollow();
-      unfollow = null;
       dialog.remove();
       report.closed();
     };
@@ -147,7 +144,7 @@ export class MessageBoxes {
     ok.style.marginTop = designed(layout.buttonGap);
     ok.addEventListener("click", close);
     body.append(row, ok);
-    dialog.append(titleBar(dialog, box.caption, `box-caption-${number}`, close), body);
+    dialog.append(titleBar(dialog, this.frame, box.caption, `box-caption-${number}`, close), body);
     dialog.setAttribute("aria-describedby", text.id);
     document.body.append(dialog);
 
@@ -173,26 +170,27 @@ export class MessageBoxes {
 }
 
 export class AboutBox {
-  constructor(core, form, tabOrder, picture) {
+  constructor(core, forms, picture) {
     this.core = core;
+    const form = forms.about;
     const dialog = document.createElement("dialog");
     dialog.className = "box about-box";
     dialog.id = form.name;
-    frame(dialog);
+    framed(dialog, forms.boxFrame);
     const client = document.createElement("div");
     client.className = "box-client form-client";
     setDesigned(client, "client-width", form.clientWidth);
     setDesigned(client, "client-height", form.clientHeight);
     client.style.backgroundColor = form.background;
     setFont(client, form.fontHeight);
-    const bar = titleBar(dialog, form.caption, `${form.name}-caption`, () => this.close());
+    const bar = titleBar(dialog, forms.boxFrame, form.caption, `${form.name}-caption`, () => this.close());
     dialog.append(bar, client);
     this.controls = buildControls(form, client, `${form.name}-`);
-    this.controls.get("ProgramIcon").src = picture;
-    this.controls.get("OKButton").addEventListener("click", () => this.close());
+    this.controls.get(forms.aboutPicture).src = picture;
+    this.controls.get(forms.aboutOk).addEventListener("click", () => this.close());
     // The box's controls that take the focus, as the core's Tab ring has them, and the one that
     // had it last.
-    this.focusable = tabOrder;
+    this.focusable = forms.aboutTabOrder;
     this.focused = null;
     dialog.addEventListener("focusin", (event) => {
       this.focused = this.nameOf(event.target) ?? this.focused;
@@ -203,7 +201,7 @@ export class AboutBox {
       event.preventDefault();
       this.close();
     });
-    dialog.addEventListener("close", () => this.closed());
+    dialog.addEventListener("close", () => this.reportClosed());
     // Once the user has moved the box, it keeps its place, on a turned screen too.
     this.moved = false;
     draggable(dialog, bar, () => (this.moved = true));
@@ -238,12 +236,12 @@ export class AboutBox {
     const { offsetLeft: x, offsetTop: y, offsetWidth: width, offsetHeight: height } = this.dialog;
     this.closing = { focused: this.focused, frame: { x, y, width, height } };
     this.dialog.close();
-    this.closed();
+    this.reportClosed();
   }
 
-  // Reported at once by close(), not at the close event a task later, when a key typed in
-  // between would have reached the main window before the rules knew the box had gone.
-  closed() {
+  // Once, as the box closes: at the close event a task later the rules would have refused the
+  // main window's input till then.
+  reportClosed() {
     this.unfollow?.();
     this.unfollow = null;
     const report = this.report;

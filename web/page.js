@@ -22,7 +22,8 @@ function foldBatch(phone) {
   fold.querySelector("summary").tabIndex = phone ? 0 : -1;
 }
 
-function buildWindow(form, frame) {
+// `resultsList`: the name of the list «Поделиться» shares.
+function buildWindow(form, frame, resultsList) {
   const window = document.getElementById(form.name);
   const title = document.createElement("h1");
   title.className = "title-bar";
@@ -45,7 +46,7 @@ function buildWindow(form, frame) {
       return [name, item];
     }),
   );
-  const share = shareControls(window);
+  const share = shareControls(() => controls.get(resultsList).value);
   menu.append(share.button);
   const client = document.createElement("div");
   client.className = "form-client";
@@ -73,9 +74,10 @@ function orderForReading(form, controls, client, tabOrder) {
 // The FormView the core's rules drive. Each box's keys and closing go back to the rules, which
 // hold what follows the box; the view only draws and reports.
 class PageView {
-  constructor(controls, tabOrder, boxes, about, rules, ended) {
+  constructor(controls, tabOrder, resultsList, boxes, about, rules, ended) {
     this.controls = controls;
     this.names = new Map(tabOrder.map((name) => [controls.get(name), name]));
+    this.resultsList = resultsList;
     this.boxes = boxes;
     this.about = about;
     // The rules the boxes report to; none once the work has ended.
@@ -112,13 +114,13 @@ class PageView {
     this.element(name).setSelectionRange(start, end, backward ? "backward" : "forward");
   }
   appendResultLine(line) {
-    const list = this.element("Resultat1");
+    const list = this.element(this.resultsList);
     list.value = list.value === "" ? line : `${list.value}\n${line}`;
     list.setSelectionRange(list.value.length, list.value.length);
     list.scrollTop = list.scrollHeight;
   }
   clearResults() {
-    this.element("Resultat1").value = "";
+    this.element(this.resultsList).value = "";
   }
   showBox(box) {
     this.boxes.show(box, {
@@ -159,16 +161,16 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  const { window: form, client, controls, items } = buildWindow(main, forms.frame);
+  const { window: form, client, controls, items } = buildWindow(main, forms.frame, forms.resultsList);
   followLayout(phoneLayout(main.clientWidth + 2 * forms.frame.border), foldBatch);
   document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 
-  const boxes = new MessageBoxes(core, forms.messageBox);
-  const about = new AboutBox(core, forms.about, forms.aboutTabOrder, "about.png");
+  const boxes = new MessageBoxes(core, forms);
+  const about = new AboutBox(core, forms, "about.png");
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
-  const view = new PageView(controls, tabOrder, boxes, about, () => rules, () => {
+  const view = new PageView(controls, tabOrder, forms.resultsList, boxes, about, () => rules, () => {
     // Deleted once the call that ended the work has returned out of the rules.
     const ended = rules;
     queueMicrotask(() => ended.delete());

@@ -4,8 +4,8 @@
 // How long «Скопировано» stays, in milliseconds.
 const SAID_FOR = 2500;
 
-// The button for the menu bar of `form`, and the notice beside the window.
-export function shareControls(form) {
+// The button for the menu bar, sharing the text `lines()` gives, and the notice beside the window.
+export function shareControls(lines) {
   const button = document.createElement("button");
   button.type = "button";
   button.id = "share";
@@ -18,7 +18,7 @@ export function shareControls(form) {
   said.setAttribute("role", "status");
   let timer = 0;
   button.addEventListener("click", async () => {
-    const text = form.querySelector("#Resultat1").value;
+    const text = lines();
     if (navigator.share) {
       // Closing the share sheet unshared rejects; nothing is to be said then.
       await navigator.share({ text }).catch(() => {});

@@ -221,8 +221,14 @@ val forms() {
     object.set("about", formObject(ui::kAboutForm));
     object.set("messageBox", messageBoxLayoutObject(ui::kMessageBoxLayout));
     object.set("frame", frameObject(ui::kWindowFrame));
+    object.set("boxFrame", frameObject(ui::kBoxFrame));
     object.set("tabOrder", namesOf(ui::kTabOrder));
     object.set("aboutTabOrder", namesOf(ui::aboutTabOrder()));
+    // The controls the page gives a part of its own: the list the results go to, the about
+    // box's picture and the button that closes it.
+    object.set("resultsList", text(ui::controlName(ui::Control::Resultat1)));
+    object.set("aboutPicture", text(ui::about_control::nameOf(ui::AboutControl::ProgramIcon)));
+    object.set("aboutOk", text(ui::about_control::nameOf(ui::AboutControl::OKButton)));
     return object;
 }
 

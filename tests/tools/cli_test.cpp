@@ -58,6 +58,25 @@ TEST(Arguments, ValuesAndOptions) {
     }
 }
 
+TEST(Arguments, JobsForTheBatch) {
+    const std::vector<std::pair<std::vector<std::string_view>, unsigned>> cases = {
+        {{"--batch"}, 0},
+        {{"--batch", "--jobs", "4"}, 4},
+        {{"--jobs=1", "--batch"}, 1},
+        {{"--batch", "--jobs", "0"}, 0},
+        {{"--batch", "--jobs", "1024"}, 1024},
+        {{"--separator", ",", "--jobs", "007", "--batch"}, 7},
+    };
+    for (const auto& [arguments, jobs] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const auto parsed = parse(arguments);
+        ASSERT_TRUE(std::holds_alternative<Options>(parsed))
+            << std::get<UsageError>(parsed).message;
+        EXPECT_EQ(std::get<Options>(parsed).mode, Mode::Batch);
+        EXPECT_EQ(std::get<Options>(parsed).jobs, jobs);
+    }
+}
+
 struct UsageCase {
     std::vector<std::string_view> arguments;
     std::string message;
@@ -68,6 +87,7 @@ TEST(Arguments, WrongUsageSaysWhatIsWrong) {
     const std::string notASeparator =
         " cannot be a decimal separator: digits, \"+\", \"-\", \"e\", \"E\", blanks, "
         "control characters and invalid UTF-8 are refused";
+    const std::string jobsRange = "--jobs takes a number of threads from 0 to 1024, got ";
     const std::vector<UsageCase> cases = {
         {{}, "expected 4 values (D d L DENSITY), got none"},
         {{"57", "3", "1000"}, "expected 4 values (D d L DENSITY), got 3"},
@@ -92,6 +112,17 @@ TEST(Arguments, WrongUsageSaysWhatIsWrong) {
         {{"--separator=\xff", "1", "2", "3", "4"}, "--separator \"\xff\"" + notASeparator},
         {{"--separator=,", "--separator=,", "1", "2", "3", "4"},
          "--separator given more than once"},
+        {{"--batch", "--jobs"}, "--jobs needs a number after it"},
+        {{"--batch", "--jobs", "x"}, jobsRange + "\"x\""},
+        {{"--batch", "--jobs=-1"}, jobsRange + "\"-1\""},
+        {{"--batch", "--jobs=+2"}, jobsRange + "\"+2\""},
+        {{"--batch", "--jobs", " 2"}, jobsRange + "\" 2\""},
+        {{"--batch", "--jobs="}, jobsRange + "\"\""},
+        {{"--batch", "--jobs", "1025"}, jobsRange + "\"1025\""},
+        {{"--batch", "--jobs", "99999999999999999999"}, jobsRange + "\"99999999999999999999\""},
+        {{"--batch", "--jobs=2", "--jobs=2"}, "--jobs given more than once"},
+        {{"--jobs", "2", "57", "3", "1000", "7.85"},
+         "--jobs is for --batch only: a single calculation takes one thread"},
         {{"--bogus", "--separator=ab"},
          "unknown option \"--bogus\" (a value that starts with \"--\" must follow \"--\")"},
     };

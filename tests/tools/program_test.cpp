@@ -1,13 +1,18 @@
 // Runs the built korvelin-mass on real arguments, input and output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "locale_files.h"
 #include "program_under_test.h"
+#include "recorded_format.h"
 #include "run_program.h"
 
 namespace korvelin::test {
@@ -175,15 +180,113 @@ TEST(Program, InputAndOutputFailuresExitThree) {
     }
 }
 
+// Without --jobs, with one thread, with several.
+const std::vector<std::vector<std::string>> batchThreadings = {
+    {"--batch"}, {"--batch", "--jobs", "1"}, {"--batch", "--jobs=3"}};
+
 TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
-    ProgramConversation conversation(program,
-                                     {.arguments = {"--batch"}, .environment = plainLocale});
-    conversation.send("57\t3\t1000\t7.85\n");
-    EXPECT_EQ(conversation.receiveLine(), "result\tТруба 57x3 L=1000 мм Масса 19.966 кг\n");
-    conversation.send("50\t0\t1000\t7.85\n");
-    EXPECT_EQ(conversation.receiveLine(), "result\tМасса круга 50 - 15.406 кг\n");
-    EXPECT_EQ(conversation.finish(), 0);
+    for (const std::vector<std::string>& arguments : batchThreadings) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        ProgramConversation conversation(program,
+                                         {.arguments = arguments, .environment = plainLocale});
+        conversation.send("57\t3\t1000\t7.85\n");
+        EXPECT_EQ(conversation.receiveLine(), "result\tТруба 57x3 L=1000 мм Масса 19.966 кг\n");
+        conversation.send("50\t0");
+        conversation.send("\t1000\t7.85\n");
+        EXPECT_EQ(conversation.receiveLine(), "result\tМасса круга 50 - 15.406 кг\n");
+        EXPECT_EQ(conversation.finish(), 0);
+    }
 }
+
+// About 1.5 MB, several of the chunks the threads take, of lines of every kind and ending,
+// from a fixed seed.
+std::string largeBatch() {
+    const std::vector<std::string> pool = {
+        "0",   "3",     "10",  "57",   "100",   "1000",  "6000",  "7.85",  "7,85",
+        "0.5", "2.675", "1e3", "1E-5", "1e160", "1e400", "-10",   "-0",    " 12.5 ",
+        ".",   "00",    "0.0", "1e",   "x",     "",      "длина", "1.0005"};
+    std::mt19937 random(20270106);
+    std::string text;
+    for (int i = 0; i < 60000; ++i) {
+        const int fields = random() % 30 == 0 ? 3 : 4;
+        for (int f = 0; f < fields; ++f) {
+            text += (f == 0 ? "" : "\t") + pool[random() % pool.size()];
+        }
+        text += random() % 3 == 0 ? "\r\n" : "\n";
+    }
+    return text + "57\t3\t1000\t7.85";
+}
+
+TEST(Program, BatchOnAnyNumberOfThreadsGivesTheBytesOfOne) {
+    const std::string input = largeBatch();
+    const ProgramRun one = runWith({"--batch", "--jobs", "1"}, input);
+    ASSERT_EQ(one.exitCode, 0);
+    ASSERT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 60001);
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--batch"},
+                                                      {"--batch", "--jobs", "0"},
+                                                      {"--jobs=2", "--batch"},
+                                                      {"--batch", "--jobs", "3"},
+                                                      {"--batch", "--jobs", "8"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ProgramRun run = runWith(arguments, input);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out == one.out);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Every recorded calculation as a batch line, one batch for each separator they use.
+TEST(Program, TheRecordedCalculationsOnSeveralThreadsGiveTheBytesOfOne) {
+    std::ifstream file(KORVELIN_RECORDED_RESULTS, std::ios::binary);
+    ASSERT_TRUE(file) << "cannot open " << KORVELIN_RECORDED_RESULTS;
+    std::map<std::string, std::string> batches;  // by separator
+    std::size_t calculations = 0;
+    for (std::string line; std::getline(file, line);) {
+        const std::vector<std::string_view> f = recorded::fields(line);
+        if (f.size() != 8 || f[0] != "c") {
+            continue;
+        }
+        std::string& batch = batches[std::string(f[1])];
+        for (std::size_t i = 2; i < 6; ++i) {
+            const auto text = recorded::unescape(f[i]);
+            ASSERT_TRUE(text) << line;
+            batch += *text + (i < 5 ? "\t" : "\n");
+        }
+        ++calculations;
+    }
+    ASSERT_EQ(calculations, 80'000u);
+    for (const auto& [separatorHex, input] : batches) {
+        const std::string separator(1, static_cast<char>(std::stoi(separatorHex, nullptr, 16)));
+        SCOPED_TRACE(separator);
+        const ProgramRun one = runWith({"--batch", "--separator", separator, "--jobs", "1"}, input);
+        ASSERT_EQ(one.exitCode, 0);
+        for (const char* jobs : {"3", "8"}) {
+            SCOPED_TRACE(jobs);
+            const ProgramRun run =
+                runWith({"--batch", "--separator", separator, "--jobs", jobs}, input);
+            EXPECT_EQ(run.exitCode, 0);
+            EXPECT_TRUE(run.out == one.out);
+        }
+    }
+}
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+TEST(Program, AClosedPipeEndsTheBatchWithEveryAnswerBeforeItWritten) {
+    const std::string input = largeBatch() + largeBatch();
+    const std::string answers = runWith({"--batch", "--jobs", "1"}, input).out;
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{100000}}) {
+        for (const std::vector<std::string>& arguments : batchThreadings) {
+            SCOPED_TRACE(testing::PrintToString(arguments) + " " + std::to_string(bytes));
+            const ProgramRun run = runProgramClosingOutput(
+                program, {.arguments = arguments, .input = input, .environment = plainLocale},
+                bytes);
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_EQ(run.err, "korvelin-mass: cannot write to standard output\n");
+            EXPECT_TRUE(run.out == answers.substr(0, bytes));
+        }
+    }
+}
+#endif
 
 // Windows takes its decimal symbol from the user's settings, not the environment; its runs are
 // program_windows_test's.

@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -89,6 +91,39 @@ ProgramRun runProgram(const Command& command, const ProgramSetup& setup) {
     const int pid = spawn(command, setup, actions);
     posix_spawn_file_actions_destroy(&actions);
     return files.collect(waitForExit(pid));
+}
+
+ProgramRun runProgramClosingOutput(const Command& command, const ProgramSetup& setup,
+                                   std::size_t bytes) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const detail::RunFiles files(setup);
+    int output[2];
+    check(pipe2(output, O_CLOEXEC), "pipe2");
+    posix_spawn_file_actions_t actions;
+    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    posix_spawn_file_actions_addopen(&actions, 0, files.inputPath().c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, files.errorPath().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int pid = spawn(command, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    std::string taken;
+    char buffer[4096];
+    while (taken.size() < bytes) {
+        const ssize_t got = read(output[0], buffer, std::min(sizeof buffer, bytes - taken.size()));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        taken.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(output[0]);
+    ProgramRun run = files.collect(waitForExit(pid));
+    run.out = std::move(taken);
+    return run;
 }
 
 ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {

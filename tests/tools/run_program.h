@@ -1,6 +1,7 @@
 // Runs a program as a child process with chosen arguments, environment and standard streams.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ struct ProgramSetup {
 using Command = std::vector<std::string>;
 
 ProgramRun runProgram(const Command& command, const ProgramSetup& setup);
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// Runs the program with its standard output into a pipe that is closed once `bytes` bytes
+// have been read from it; `out` holds those bytes. The pipe signal is ignored, here and so in
+// the child, whose next write then fails instead of ending it.
+ProgramRun runProgramClosingOutput(const Command& command, const ProgramSetup& setup,
+                                   std::size_t bytes);
+#endif
 
 // A child whose standard input and output are pipes held by the test, for a conversation.
 class ProgramConversation {
