@@ -5,14 +5,18 @@ export function moveTo(element, { x, y }) {
   element.style.top = `${y}px`;
 }
 
-// The bar drags `box` with the main button; a press on the bar's close button is not a drag.
-export function draggable(box, bar) {
+// The bar drags `box` with the main button, and `moved()` runs at each move; a press on the
+// bar's close button is not a drag.
+export function draggable(box, bar, moved) {
   bar.addEventListener("pointerdown", (event) => {
     if (event.button !== 0 || event.target.closest(".title-close")) return;
     const startX = event.clientX - box.offsetLeft;
     const startY = event.clientY - box.offsetTop;
     bar.setPointerCapture(event.pointerId);
-    const move = (moved) => moveTo(box, { x: moved.clientX - startX, y: moved.clientY - startY });
+    const move = (to) => {
+      moveTo(box, { x: to.clientX - startX, y: to.clientY - startY });
+      moved();
+    };
     const stop = () => {
       bar.removeEventListener("pointermove", move);
       bar.removeEventListener("pointerup", stop);

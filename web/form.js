@@ -1,6 +1,6 @@
 // Builds a window's controls from its form description as the core gives it: designed places
-// and sizes in logical pixels at 96 DPI, each multiplied by the page's unit (--u), which is one
-// CSS pixel on a wide screen and less on a narrow one.
+// and sizes in logical pixels at 96 DPI, each multiplied by the page's unit (--u), one CSS pixel;
+// the phone's layout (style.css, under .phone) sets sizes of its own in their place.
 
 export function designed(value) {
   return `calc(var(--u) * ${value})`;
@@ -8,14 +8,20 @@ export function designed(value) {
 
 // The designed place as numbers; style.css turns them into lengths.
 function place(element, left, top, width, height) {
-  element.style.setProperty("--left", left);
-  element.style.setProperty("--top", top);
-  element.style.setProperty("--width", width);
-  element.style.setProperty("--height", height);
+  setDesigned(element, "left", left);
+  setDesigned(element, "top", top);
+  setDesigned(element, "width", width);
+  setDesigned(element, "height", height);
+}
+
+// A designed length as a custom property that style.css turns into a length of --u, so that the
+// phone's layout can set its own without outranking an inline style.
+export function setDesigned(element, name, value) {
+  element.style.setProperty(`--${name}`, value);
 }
 
 export function setFont(element, fontHeight) {
-  element.style.fontSize = designed(Math.abs(fontHeight));
+  setDesigned(element, "font", Math.abs(fontHeight));
 }
 
 function elementFor(control, names) {
@@ -74,6 +80,8 @@ export function buildControls(form, client, idPrefix = "") {
     setFont(element, control.fontHeight);
     if (control.kind === "Edit" || control.kind === "Memo" || control.kind === "Panel") {
       element.style.backgroundColor = control.background;
+      // For what the phone's layout draws over it (the list's scroll cue).
+      setDesigned(element, "background", control.background);
     }
     element.style.color = control.colour;
     if (control.accessibleName) element.setAttribute("aria-label", control.accessibleName);

@@ -2,38 +2,37 @@
 // window rules drive, and the events of the page handed to those rules. Nothing here decides
 // what a key, a click or a calculation does.
 import createKorvelin from "./korvelin.js";
-import { buildControls, designed } from "./form.js";
+import { buildControls, setDesigned } from "./form.js";
 import { keyPressOf } from "./keys.js";
 import { AboutBox, MessageBoxes, screenSize } from "./boxes.js";
 import { BatchPanel } from "./batch_panel.js";
 import { watchForUpdates } from "./offline.js";
+import { followLayout, phoneLayout } from "./layout.js";
+import { shareControls } from "./share.js";
+import { SessionKeeper } from "./kept_work.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
 
-// One designed pixel is one CSS pixel. A screen too narrow for the window's frame has the
-// client area alone across its width, scaled down where even that does not fit.
-function scaleToScreen(clientWidth, frame) {
-  const fit = () => {
-    const root = document.documentElement;
-    const framed = root.clientWidth >= clientWidth + 2 * frame.border;
-    root.style.setProperty("--frame", framed ? frame.border : 0);
-    root.style.setProperty("--u", `${Math.min(1, root.clientWidth / clientWidth)}px`);
-  };
-  fit();
-  addEventListener("resize", fit);
+// The batch, rarely wanted on a phone, folded there under its heading; open on a wider screen,
+// where its heading folds nothing.
+function foldBatch(phone) {
+  const fold = document.getElementById("batch-fold");
+  fold.open = !phone;
+  fold.querySelector("summary").tabIndex = phone ? 0 : -1;
 }
 
-function buildWindow(form, frame) {
+// `resultsList`: the name of the list «Поделиться» shares.
+function buildWindow(form, frame, resultsList) {
   const window = document.getElementById(form.name);
   const title = document.createElement("h1");
   title.className = "title-bar";
   title.textContent = form.caption;
-  title.style.height = designed(frame.titleBarHeight);
+  setDesigned(title, "bar-height", frame.titleBarHeight);
   const menu = document.createElement("nav");
   menu.className = "menu-bar";
   menu.setAttribute("aria-label", "Меню");
-  menu.style.height = designed(frame.menuBarHeight);
+  setDesigned(menu, "bar-height", frame.menuBarHeight);
   const items = new Map(
     form.menu.map(({ name, caption }) => {
       const item = document.createElement("button");
@@ -47,12 +46,14 @@ function buildWindow(form, frame) {
       return [name, item];
     }),
   );
+  const share = shareControls(() => controls.get(resultsList).value);
+  menu.append(share.button);
   const client = document.createElement("div");
   client.className = "form-client";
-  client.style.width = designed(form.clientWidth);
-  client.style.height = designed(form.clientHeight);
+  setDesigned(client, "client-width", form.clientWidth);
+  setDesigned(client, "client-height", form.clientHeight);
   client.style.backgroundColor = form.background;
-  window.append(title, menu, client);
+  window.append(title, menu, client, share.said);
   const controls = buildControls(form, client);
   return { window, client, controls, items };
 }
@@ -73,9 +74,10 @@ function orderForReading(form, controls, client, tabOrder) {
 // The FormView the core's rules drive. Each box's keys and closing go back to the rules, which
 // hold what follows the box; the view only draws and reports.
 class PageView {
-  constructor(controls, tabOrder, boxes, about, rules, ended) {
+  constructor(controls, tabOrder, resultsList, boxes, about, rules, ended) {
     this.controls = controls;
     this.names = new Map(tabOrder.map((name) => [controls.get(name), name]));
+    this.resultsList = resultsList;
     this.boxes = boxes;
     this.about = about;
     // The rules the boxes report to; none once the work has ended.
@@ -112,13 +114,13 @@ class PageView {
     this.element(name).setSelectionRange(start, end, backward ? "backward" : "forward");
   }
   appendResultLine(line) {
-    const list = this.element("Resultat1");
+    const list = this.element(this.resultsList);
     list.value = list.value === "" ? line : `${list.value}\n${line}`;
     list.setSelectionRange(list.value.length, list.value.length);
     list.scrollTop = list.scrollHeight;
   }
   clearResults() {
-    this.element("Resultat1").value = "";
+    this.element(this.resultsList).value = "";
   }
   showBox(box) {
     this.boxes.show(box, {
@@ -159,16 +161,16 @@ async function start() {
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  scaleToScreen(main.clientWidth, forms.frame);
-  const { window: form, client, controls, items } = buildWindow(main, forms.frame);
+  const { window: form, client, controls, items } = buildWindow(main, forms.frame, forms.resultsList);
+  followLayout(phoneLayout(main.clientWidth + 2 * forms.frame.border), foldBatch);
   document.getElementById("ended-title").textContent = main.caption;
   orderForReading(main, controls, client, tabOrder);
 
-  const boxes = new MessageBoxes(core, forms.messageBox);
-  const about = new AboutBox(core, forms.about, forms.aboutTabOrder, "about.png");
+  const boxes = new MessageBoxes(core, forms);
+  const about = new AboutBox(core, forms, "about.png");
   const batch = new BatchPanel(document.getElementById("batch"));
   let rules = null;
-  const view = new PageView(controls, tabOrder, boxes, about, () => rules, () => {
+  const view = new PageView(controls, tabOrder, forms.resultsList, boxes, about, () => rules, () => {
     // Deleted once the call that ended the work has returned out of the rules.
     const ended = rules;
     queueMicrotask(() => ended.delete());
@@ -183,6 +185,10 @@ async function start() {
   // Each call may end the work (Exit), after which there are no rules to ask.
   const forward = (call) => (rules ? call(rules) : false);
 
+  rules.keepWorkIn(new SessionKeeper(controls));
+  form.addEventListener("input", (event) => {
+    if (event.target instanceof HTMLInputElement) forward((r) => r.fieldEdited());
+  });
   form.addEventListener("keydown", (event) => {
     const name = view.names.get(event.target);
     if (name === undefined || event.isComposing) return;

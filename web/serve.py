@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Serves the page's folder on 127.0.0.1 as a static host should: .wasm as application/wasm,
-the manifest as application/manifest+json, and every response with the page's
-Content-Security-Policy.
+the manifest as application/manifest+json, a file's precompressed copy beside it (.br, then
+.gz; none older than the file) with Content-Encoding where the request accepts that encoding,
+and every response with the page's Content-Security-Policy.
 
     serve.py FOLDER [PORT]      PORT 0 or none: a free one
 
@@ -10,10 +11,30 @@ Prints the address on its first line once it is listening.
 
 import functools
 import http.server
+import os
 import pathlib
 import sys
 
 POLICY_FILE = pathlib.Path(__file__).with_name("content-security-policy.txt")
+
+# The precompressed copies looked for, the better first.
+ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
+
+
+def accepted(accept_encoding):
+    """The encodings an Accept-Encoding header accepts: those named without q=0."""
+    names = set()
+    for item in accept_encoding.split(","):
+        name, _, parameters = item.strip().partition(";")
+        quality = parameters.strip()
+        if name and quality.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+            names.add(name.strip().lower())
+    return names
+
+
+def is_fresh(copy, original):
+    """A precompressed copy made since its file last changed; an older one is not sent."""
+    return os.path.isfile(copy) and os.path.getmtime(copy) >= os.path.getmtime(original)
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
@@ -29,7 +50,29 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.policy = policy
         super().__init__(*args, **kwargs)
 
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path) and self.path.split("?", 1)[0].endswith("/"):
+            path = os.path.join(path, "index.html")
+        if os.path.isfile(path):
+            wanted = accepted(self.headers.get("Accept-Encoding", ""))
+            for encoding, suffix in ENCODINGS:
+                if encoding in wanted and is_fresh(path + suffix, path):
+                    return self.send_encoded(path, path + suffix, encoding)
+        return super().send_head()
+
+    def send_encoded(self, path, encoded, encoding):
+        file = open(encoded, "rb")
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(os.fstat(file.fileno()).st_size))
+        self.end_headers()
+        return file
+
     def end_headers(self):
+        # Whether a copy was sent compressed depends on what the request accepts.
+        self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Security-Policy", self.policy)
         self.send_header("X-Content-Type-Options", "nosniff")
         # Always asked again, so that a newer build is seen at once; the service worker keeps

@@ -17,6 +17,7 @@
 #include "boxes.h"
 #include "controls.h"
 #include "form_description.h"
+#include "kept_work.h"
 #include "keys.h"
 #include "main_window_rules.h"
 #include "message_wrap.h"
@@ -220,8 +221,14 @@ val forms() {
     object.set("about", formObject(ui::kAboutForm));
     object.set("messageBox", messageBoxLayoutObject(ui::kMessageBoxLayout));
     object.set("frame", frameObject(ui::kWindowFrame));
+    object.set("boxFrame", frameObject(ui::kBoxFrame));
     object.set("tabOrder", namesOf(ui::kTabOrder));
     object.set("aboutTabOrder", namesOf(ui::aboutTabOrder()));
+    // The controls the page gives a part of its own: the list the results go to, the about
+    // box's picture and the button that closes it.
+    object.set("resultsList", text(ui::controlName(ui::Control::Resultat1)));
+    object.set("aboutPicture", text(ui::about_control::nameOf(ui::AboutControl::ProgramIcon)));
+    object.set("aboutOk", text(ui::about_control::nameOf(ui::AboutControl::OKButton)));
     return object;
 }
 
@@ -230,6 +237,12 @@ val pointObject(const ui::Point& point) {
     object.set("x", point.x);
     object.set("y", point.y);
     return object;
+}
+
+// {x, y, width, height}, as the page gives a frame or a screen.
+ui::Rect rectOf(const val& rect) {
+    return {rect["x"].as<int>(), rect["y"].as<int>(), rect["width"].as<int>(),
+            rect["height"].as<int>()};
 }
 
 ui::AboutControl aboutControlNamed(const std::string& name) {
@@ -293,16 +306,57 @@ class PageView final : public ui::FormView {
         object.set("focus", text(ui::about_control::nameOf(showing.focus)));
         page_.call<void>("showAbout", object);
     }
-    ui::Rect screen() const override {
-        const val size = page_.call<val>("screen");
-        return {0, 0, size["width"].as<int>(), size["height"].as<int>()};
-    }
+    ui::Rect screen() const override { return rectOf(page_.call<val>("screen")); }
     void terminate() override { page_.call<void>("terminate"); }
 
   private:
     static val name(ui::Control control) { return text(ui::controlName(control)); }
 
     val page_;
+};
+
+// The page's store of the window's work: {fields: [four texts], results: [lines]} or null.
+class PageKeeper final : public ui::WorkKeeper {
+  public:
+    explicit PageKeeper(val store) : store_(std::move(store)) {}
+
+    std::optional<ui::KeptWork> kept() const override {
+        const val work = store_.call<val>("kept");
+        if (work.isNull()) {
+            return std::nullopt;
+        }
+        ui::KeptWork kept;
+        for (std::size_t i = 0; i < kept.fields.size(); ++i) {
+            kept.fields[i] = work["fields"][i].as<std::string>();
+        }
+        const val results = work["results"];
+        const int count = results["length"].as<int>();
+        for (int i = 0; i < count; ++i) {
+            kept.results.push_back(results[i].as<std::string>());
+        }
+        return kept;
+    }
+    void keep(const ui::KeptWork& work) override {
+        val fields = val::array();
+        for (const std::string& field : work.fields) {
+            fields.call<void>("push", text(field));
+        }
+        val results = val::array();
+        for (const std::string& line : work.results) {
+            results.call<void>("push", text(line));
+        }
+        val object = val::object();
+        object.set("fields", fields);
+        object.set("results", results);
+        store_.call<void>("keep", object);
+    }
+    void forget() override { store_.call<void>("forget"); }
+    void restoreField(ui::Control field, std::string_view fieldText) override {
+        store_.call<void>("restoreField", text(ui::controlName(field)), text(fieldText));
+    }
+
+  private:
+    val store_;
 };
 
 // The main window's rules over the page's view, with the separator of the browser's language.
@@ -343,18 +397,23 @@ class PageWindow {
     void boxClosed() { rules_.boxClosed(); }
     // {focused: "Memo1", frame: {x, y, width, height}}, the frame as it stood before closing.
     void aboutClosed(const val& closing) {
-        const val frame = closing["frame"];
-        rules_.aboutClosed({aboutControlNamed(closing["focused"].as<std::string>()),
-                            {frame["x"].as<int>(), frame["y"].as<int>(), frame["width"].as<int>(),
-                             frame["height"].as<int>()}});
+        rules_.aboutClosed(
+            {aboutControlNamed(closing["focused"].as<std::string>()), rectOf(closing["frame"])});
     }
     void settingsChanged() { rules_.settingsChanged(); }
     std::string applicationTitle() const { return title_; }
+    // The window's work kept in `store` from now on, and what it kept shown again.
+    void keepWorkIn(val store) {
+        keeper_.emplace(std::move(store));
+        rules_.keepWorkIn(*keeper_);
+    }
+    void fieldEdited() { rules_.fieldEdited(); }
 
   private:
     PageView view_;
     std::string title_;
     ui::MainWindowRules rules_;
+    std::optional<PageKeeper> keeper_;
 };
 
 // The lines of a box's text on a screen `screenWidth` wide; `measure` gives a text's width in
@@ -376,9 +435,14 @@ val decimalSeparator() {
     return text(regionalDecimalSeparator().utf8());
 }
 
-val centredFramePosition(int frameWidth, int frameHeight, int screenWidth, int screenHeight) {
-    return pointObject(
-        ui::centredFramePosition(frameWidth, frameHeight, {0, 0, screenWidth, screenHeight}));
+// Where a frame stands centred on `screen` ({x, y, width, height}).
+val centredFramePosition(int frameWidth, int frameHeight, const val& screen) {
+    return pointObject(ui::centredFramePosition(frameWidth, frameHeight, rectOf(screen)));
+}
+
+// Where an open box's `frame` stands once the screen has changed to `screen`.
+val placeOnChangedScreen(const val& frame, bool movedByUser, const val& screen) {
+    return pointObject(ui::placeOnChangedScreen(rectOf(frame), movedByUser, rectOf(screen)));
 }
 
 }  // namespace
@@ -388,6 +452,7 @@ EMSCRIPTEN_BINDINGS(korvelin_window) {
     function("forms", &forms);
     function("messageLines", &messageLines);
     function("centredFramePosition", &centredFramePosition);
+    function("placeOnChangedScreen", &placeOnChangedScreen);
     function("decimalSeparator", &decimalSeparator);
     class_<PageWindow>("PageWindow")
         .constructor<val, const std::string&>()
@@ -399,7 +464,9 @@ EMSCRIPTEN_BINDINGS(korvelin_window) {
         .function("boxClosed", &PageWindow::boxClosed)
         .function("aboutClosed", &PageWindow::aboutClosed)
         .function("settingsChanged", &PageWindow::settingsChanged)
-        .function("applicationTitle", &PageWindow::applicationTitle);
+        .function("applicationTitle", &PageWindow::applicationTitle)
+        .function("keepWorkIn", &PageWindow::keepWorkIn)
+        .function("fieldEdited", &PageWindow::fieldEdited);
 }
 
 }  // namespace korvelin::web

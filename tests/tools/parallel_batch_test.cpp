@@ -108,15 +108,7 @@ void expectSameAsOneThread(const Outcome& threaded, const Outcome& reference) {
     ASSERT_EQ(threaded.out, reference.out);
 }
 
-// Where the emulator cannot start threads (tests/tools/CMakeLists.txt), none of these run.
-class ThreadedBatch : public testing::Test {
-  protected:
-    void SetUp() override {
-        if (!KORVELIN_BATCH_THREADS_TESTED) {
-            GTEST_SKIP() << "threads are not run under this emulator";
-        }
-    }
-};
+class ThreadedBatch : public testing::Test {};
 
 // Chunks of one byte end at every line feed; the two pieces put the gap in the arrival at
 // every byte, inside CR LF and inside a character among them.

@@ -25,24 +25,9 @@ const Command& program = korvelinMassCommand;
 // Windows suite runs in an English one.)
 const std::vector<std::string> plainLocale = {"LC_ALL=C"};
 
-// Where the emulator cannot start threads (tests/tools/CMakeLists.txt), a batch is kept to one,
-// and the runs on several are skipped.
-constexpr bool threadsRunHere = KORVELIN_BATCH_THREADS_TESTED;
-
-std::vector<std::string> threadsThatRunHere(std::vector<std::string> arguments) {
-    const bool batch = std::find(arguments.begin(), arguments.end(), "--batch") != arguments.end();
-    const bool jobs =
-        std::any_of(arguments.begin(), arguments.end(),
-                    [](const std::string& argument) { return argument.starts_with("--jobs"); });
-    if (!threadsRunHere && batch && !jobs) {
-        arguments.insert(arguments.end(), {"--jobs", "1"});
-    }
-    return arguments;
-}
-
 ProgramRun runWith(std::vector<std::string> arguments, std::string input = {},
                    std::vector<std::string> environment = plainLocale) {
-    return runProgram(program, {.arguments = threadsThatRunHere(std::move(arguments)),
+    return runProgram(program, {.arguments = std::move(arguments),
                                 .input = std::move(input),
                                 .environment = std::move(environment)});
 }
@@ -177,16 +162,16 @@ TEST(Program, BatchOfNothingWritesNothing) {
 }
 
 TEST(Program, InputAndOutputFailuresExitThree) {
-    const ProgramRun unreadable = runProgram(program, {.arguments = threadsThatRunHere({"--batch"}),
-                                                       .inputPath = unreadableInput,
-                                                       .environment = plainLocale});
+    const ProgramRun unreadable = runProgram(
+        program,
+        {.arguments = {"--batch"}, .inputPath = unreadableInput, .environment = plainLocale});
     EXPECT_EQ(unreadable.exitCode, 3);
     EXPECT_EQ(unreadable.err, "korvelin-mass: cannot read standard input\n");
 
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--batch"}, {"57", "3", "1000", "7.85"}, {"--version"}}) {
         SCOPED_TRACE(testing::PrintToString(arguments));
-        const ProgramRun full = runProgram(program, {.arguments = threadsThatRunHere(arguments),
+        const ProgramRun full = runProgram(program, {.arguments = arguments,
                                                      .input = "57\t3\t1000\t7.85\n",
                                                      .outputPath = unwritableOutput,
                                                      .environment = plainLocale});
@@ -196,11 +181,8 @@ TEST(Program, InputAndOutputFailuresExitThree) {
 }
 
 // Without --jobs, with one thread, with several.
-const std::vector<std::vector<std::string>> batchThreadings =
-    threadsRunHere ? std::vector<std::vector<std::string>>{{"--batch"},
-                                                           {"--batch", "--jobs", "1"},
-                                                           {"--batch", "--jobs=3"}}
-                   : std::vector<std::vector<std::string>>{{"--batch", "--jobs", "1"}};
+const std::vector<std::vector<std::string>> batchThreadings = {
+    {"--batch"}, {"--batch", "--jobs", "1"}, {"--batch", "--jobs=3"}};
 
 TEST(Program, BatchAnswersEachLineBeforeTheInputEnds) {
     for (const std::vector<std::string>& arguments : batchThreadings) {
@@ -236,9 +218,6 @@ std::string largeBatch() {
 }
 
 TEST(Program, BatchOnAnyNumberOfThreadsGivesTheBytesOfOne) {
-    if (!threadsRunHere) {
-        GTEST_SKIP() << "threads are not run under this emulator";
-    }
     const std::string input = largeBatch();
     const ProgramRun one = runWith({"--batch", "--jobs", "1"}, input);
     ASSERT_EQ(one.exitCode, 0);
@@ -258,9 +237,6 @@ TEST(Program, BatchOnAnyNumberOfThreadsGivesTheBytesOfOne) {
 
 // Every recorded calculation as a batch line, one batch for each separator they use.
 TEST(Program, TheRecordedCalculationsOnSeveralThreadsGiveTheBytesOfOne) {
-    if (!threadsRunHere) {
-        GTEST_SKIP() << "threads are not run under this emulator";
-    }
     std::ifstream file(KORVELIN_RECORDED_RESULTS, std::ios::binary);
     ASSERT_TRUE(file) << "cannot open " << KORVELIN_RECORDED_RESULTS;
     std::map<std::string, std::string> batches;  // by separator

@@ -72,6 +72,19 @@ const states = [
     },
   },
   {
+    name: "with the about box open on a turned phone",
+    viewport: { ...phone, width: phone.height, height: phone.width },
+    reach: async (page) => {
+      await page.tap("#Oprog1");
+      await waitForBox(page);
+    },
+  },
+  {
+    name: "with the batch unfolded on a phone",
+    viewport: phone,
+    reach: (page) => page.tap("#batch-fold summary"),
+  },
+  {
     name: "after Exit",
     viewport: desktop,
     reach: (page) => click(page, "Vyhod"),

@@ -81,10 +81,11 @@ export function pagesOf(running) {
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
-// A page on `url` in a fresh profile of its own (an incognito one unless `lasting`), ready
+// A page on `url` in a fresh profile of its own (an incognito one unless `lasting`; its session
+// storage refused where `refuseStorage`), ready
 // for input; every error on it fails the test at check(), including each breach of the page's
 // policy.
-export async function openPage(browser, url, { viewport = desktop, locale, lasting = false } = {}) {
+export async function openPage(browser, url, { viewport = desktop, locale, lasting = false, refuseStorage = false } = {}) {
   const context = lasting ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
@@ -104,6 +105,15 @@ export async function openPage(browser, url, { viewport = desktop, locale, lasti
       globalThis.policyBreaches.push(`${event.violatedDirective} ${event.blockedURI}`),
     );
   });
+  if (refuseStorage) {
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, "sessionStorage", {
+        get() {
+          throw new DOMException("The storage is refused.", "SecurityError");
+        },
+      });
+    });
+  }
   await page.goto(url);
   await page.waitForSelector("html[data-ready]");
   page.check = async () => {
@@ -123,12 +133,13 @@ export async function focused(page) {
 }
 
 // The core's forms as the page's own module gives them, loaded a second time in the page, for
-// tests to take the designed facts from: the main form, the window's frame, the tab order.
+// tests to take the designed facts from: the main form, the window's and the boxes' frames, the
+// tab order.
 export function designedForms(page) {
   return page.evaluate(async () => {
     const { default: createKorvelin } = await import("./korvelin.js");
     const forms = (await createKorvelin()).forms();
-    return { main: forms.main, frame: forms.frame, tabOrder: forms.tabOrder };
+    return { main: forms.main, frame: forms.frame, boxFrame: forms.boxFrame, tabOrder: forms.tabOrder };
   });
 }
 
@@ -140,10 +151,11 @@ export async function value(page, id) {
   return page.$eval(`#${id}`, (field) => field.value);
 }
 
+// The four fields in the calculation's order.
+const fields = ["Dnar", "dvnutr", "L", "Gamma"];
+
 export async function values(page) {
-  return page.evaluate(() =>
-    ["Dnar", "dvnutr", "L", "Gamma"].map((id) => document.getElementById(id).value),
-  );
+  return page.evaluate((fields) => fields.map((id) => document.getElementById(id).value), fields);
 }
 
 export async function results(page) {
@@ -187,11 +199,65 @@ export async function typeWithEnter(page, ...texts) {
 
 // The fields filled by script, as a paste would leave them.
 export async function fill(page, texts) {
-  await page.evaluate((texts) => {
-    ["Dnar", "dvnutr", "L", "Gamma"].forEach((id, at) => {
-      document.getElementById(id).value = texts[at];
-    });
-  }, texts);
+  await page.evaluate(
+    (fields, texts) => {
+      fields.forEach((id, at) => {
+        document.getElementById(id).value = texts[at];
+      });
+    },
+    fields,
+    texts,
+  );
+}
+
+// The box the core's rules ask for, as openBox() reads it ({caption, lines, icon}, the lines
+// where nothing needs wrapping), for the fields holding `texts` on a road: Enter in the field
+// `enterIn` (and Enter again where that leaves the focus, with `thenEnter`), or a click on the
+// button `click`. The rules run in the page's own module, loaded a second time, over a view
+// that only records; the program is named as the page names it.
+export function expectedBox(page, texts, { enterIn, thenEnter, click }) {
+  return page.evaluate(
+    async (fields, texts, enterIn, thenEnter, click) => {
+      const { default: createKorvelin } = await import("./korvelin.js");
+      const core = await createKorvelin();
+      const held = new Map(fields.map((name, at) => [name, texts[at]]));
+      let focus = enterIn ?? click;
+      const boxes = [];
+      const view = {
+        fieldText: (name) => held.get(name),
+        clearField: (name) => held.set(name, ""),
+        focusedControl: () => focus,
+        setFocus: (name) => {
+          focus = name;
+        },
+        selectAll() {},
+        selection: (name) => (held.has(name) ? { start: 0, end: 0, backward: false } : null),
+        select() {},
+        appendResultLine() {},
+        clearResults() {},
+        showBox: (box) => boxes.push(box),
+        showAbout() {},
+        screen: () => ({ width: 1024, height: 768 }),
+        terminate() {},
+      };
+      const rules = new core.PageWindow(view, "korvelin");
+      const enter = { key: "Enter", shift: false, ctrl: false, alt: false, altGr: false };
+      if (click) rules.buttonClicked(click);
+      else {
+        rules.keyDown(enterIn, enter);
+        if (thenEnter) rules.keyDown(focus, enter);
+      }
+      rules.delete();
+      if (boxes.length === 0) return null;
+      const [box] = boxes;
+      return { caption: box.caption, lines: core.messageLines(box.text, () => 0, 1024), icon: box.icon };
+    },
+    fields,
+    texts,
+    enterIn,
+    thenEnter ?? false,
+    click,
+  );
 }
 
 export async function click(page, id) {

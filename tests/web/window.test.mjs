@@ -8,6 +8,7 @@ import {
   click,
   designedForms,
   desktop,
+  expectedBox,
   fill,
   focused,
   openBox,
@@ -96,16 +97,14 @@ describe("one calculation", () => {
     }));
 });
 
-// Each refusal: the box it shows, then the fields, the list, the focus and the selection as
-// the box leaves them. `caret` is the selection in the field before Enter.
-const title = "korvelin";
-const conversion = { caption: "Error", lines: ["Ошибка в данных! Введите число!"], icon: "Error" };
+// Each refusal: the box it shows, which is the box the core's rules ask for on the same road,
+// then the fields, the list, the focus and the selection as the box leaves them. `caret` is the
+// selection in the field before Enter.
 const refusals = [
   {
     name: "Enter in Dnar on «abc»",
     texts: ["abc", "", "", ""],
     road: { enterIn: "Dnar", caret: [1, 2] },
-    box: conversion,
     close: "Enter",
     focus: "Dnar",
     selection: [1, 2],
@@ -114,7 +113,6 @@ const refusals = [
     name: "Enter in Dnar on «-5»",
     texts: ["-5", "", "", ""],
     road: { enterIn: "Dnar", caret: [2, 2] },
-    box: { caption: title, lines: ["Диаметр не может быть отрицательным!"], icon: "None" },
     close: "Escape",
     focus: "Dnar",
     selection: [2, 2],
@@ -123,7 +121,6 @@ const refusals = [
     name: "Enter in dvnutr on «-5»",
     texts: ["5", "-5", "", ""],
     road: { enterIn: "dvnutr", caret: [0, 2] },
-    box: { caption: title, lines: ["Диаметр на может быть отрицательным!"], icon: "None" },
     close: "OK",
     focus: "dvnutr",
     selection: [0, 2],
@@ -132,7 +129,6 @@ const refusals = [
     name: "Enter in L on «-1e3»",
     texts: ["5", "0", "-1e3", ""],
     road: { enterIn: "L", caret: [1, 1] },
-    box: { caption: title, lines: ["Длина на может быть отрицательной!"], icon: "None" },
     close: "Enter",
     focus: "L",
     selection: [1, 1],
@@ -141,7 +137,6 @@ const refusals = [
     name: "Calculate with every field empty",
     texts: ["", "", "", ""],
     road: { click: "Raschet" },
-    box: conversion,
     close: "Escape",
     focus: "Raschet",
   },
@@ -149,7 +144,6 @@ const refusals = [
     name: "Calculate after «abc» in Gamma, which Enter let through",
     texts: ["57", "3", "1000", "abc"],
     road: { enterIn: "Gamma", caret: [3, 3], thenEnter: true },
-    box: conversion,
     close: "Enter",
     focus: "Raschet",
   },
@@ -157,7 +151,6 @@ const refusals = [
     name: "Calculate on a negative outer diameter",
     texts: ["-57", "3", "1000", "7.85"],
     road: { click: "Raschet" },
-    box: { caption: title, lines: ["Диаметр на может быть отрицательным!"], icon: "None" },
     close: "OK",
     focus: "Dnar",
     selection: [0, 3],
@@ -166,11 +159,6 @@ const refusals = [
     name: "Calculate with the inner diameter larger",
     texts: ["5", "10", "1", "1"],
     road: { click: "Raschet" },
-    box: {
-      caption: title,
-      lines: ["Проверьте введенные данные!", "Наружный диаметр не может быть меньше внутреннего!!!"],
-      icon: "None",
-    },
     close: "Escape",
     focus: "Raschet",
   },
@@ -178,7 +166,6 @@ const refusals = [
     name: "Calculate on an overflow: the default error box",
     texts: ["1e200", "0", "1e200", "1e200"],
     road: { click: "Raschet" },
-    box: { caption: title, lines: ["Floating point overflow."], icon: "Stop" },
     close: "OK",
     focus: "Raschet",
   },
@@ -210,7 +197,7 @@ describe("refusals", () => {
         const box = await waitForBox(page);
         assert.deepEqual(
           { caption: box.caption, lines: box.lines, icon: box.icon },
-          refusal.box,
+          await expectedBox(page, refusal.texts, road),
         );
         assert.ok(
           Math.abs(box.centre[0] - box.screen[0]) <= 1 && Math.abs(box.centre[1] - box.screen[1]) <= 1,
@@ -232,7 +219,8 @@ describe("refusals", () => {
       await page.tap("#Raschet");
       const box = await waitForBox(page);
       assert.ok(box.lines.length > 2, `the two sentences fit in ${box.lines.length} lines`);
-      assert.equal(box.lines.join(" "), "Проверьте введенные данные! Наружный диаметр не может быть меньше внутреннего!!!");
+      const expected = await expectedBox(page, ["5", "10", "1", "1"], { click: "Raschet" });
+      assert.equal(box.lines.join(" "), expected.lines.join(" "));
       const widest = await page.$$eval("dialog[open] .box-text > div", (lines) =>
         Math.max(...lines.map((line) => {
           const range = document.createRange();
@@ -361,6 +349,13 @@ describe("the about box", () => {
       assert.equal(await focused(page), "dialog:OProgr1-Memo1");
       assert.equal(await page.$eval("#OProgr1-Label1", (label) => label.textContent), "V 1.0");
       assert.equal(await page.$eval("#OProgr1-ProgramIcon", (picture) => picture.naturalWidth), 32);
+      // In the boxes' own frame, narrower than the main window's.
+      const { boxFrame } = await designedForms(page);
+      const framed = await page.$eval("dialog[open]", (dialog) => [
+        parseFloat(getComputedStyle(dialog).borderLeftWidth),
+        dialog.querySelector(".title-bar").getBoundingClientRect().height,
+      ]);
+      assert.deepEqual(framed, [boxFrame.border, boxFrame.titleBarHeight]);
       await page.keyboard.press("Enter");
       assert.notEqual(await openBox(page), null, "Enter in the memo closed the box");
       await page.keyboard.press("F1");
@@ -445,6 +440,29 @@ describe("the about box", () => {
       await waitForNoBox(page);
       await waitForFocus(page, "Sbros");
     }));
+});
+
+// The main window takes input again the moment a box closes: a click straight after OK, before
+// any other event has run, is not refused as if the box were still open.
+describe("closing a box", () => {
+  const boxes = [
+    { name: "a message box", open: (page) => click(page, "Raschet"), ok: ".box-ok" },
+    { name: "the about box", open: (page) => page.keyboard.press("F1"), ok: "#OProgr1-OKButton" },
+  ];
+  for (const box of boxes) {
+    test(`${box.name}: Reset clicked in the same moment as OK runs`, () =>
+      withPage({}, async (page) => {
+        await fill(page, ["abc", "", "", ""]);
+        await box.open(page);
+        await waitForBox(page);
+        await page.$eval(`dialog[open] ${box.ok}`, (ok) => {
+          ok.click();
+          document.getElementById("Sbros").click();
+        });
+        await waitForNoBox(page);
+        assert.deepEqual(await values(page), ["", "", "", ""]);
+      }));
+  }
 });
 
 describe("Exit", () => {
@@ -546,9 +564,11 @@ describe("the decimal separator of the browser's language", () => {
       await page.keyboard.press("Enter");
       assert.equal(await results(page), "Труба 57x3 L=1000 мм Масса 19,966 кг");
       assert.equal(await value(page, "batch-separator"), ",");
-      await fill(page, ["57", "3", "1000", "7.85"]);
+      const texts = ["57", "3", "1000", "7.85"];
+      await fill(page, texts);
       await click(page, "Raschet");
-      assert.deepEqual((await waitForBox(page)).lines, conversion.lines);
+      const expected = await expectedBox(page, texts, { click: "Raschet" });
+      assert.deepEqual((await waitForBox(page)).lines, expected.lines);
     }));
 
   test("a change of language is read again at the languagechange event", () =>
@@ -557,6 +577,9 @@ describe("the decimal separator of the browser's language", () => {
       await page.localeSession.send("Emulation.setLocaleOverride", { locale: "de-DE" });
       await fill(page, ["57", "3", "1000", "7,85"]);
       await click(page, "Raschet");
+      // The conversion's refusal, as empty fields give it under any separator: rules made now
+      // would read the new language already.
+      const conversion = await expectedBox(page, ["", "", "", ""], { click: "Raschet" });
       assert.deepEqual((await waitForBox(page)).lines, conversion.lines, "read again before the event");
       await page.keyboard.press("Enter");
       await waitForNoBox(page);

@@ -25,4 +25,10 @@ Point keptOnScreen(const Rect& frame, const Rect& screen) {
             keptWithin(frame.y, frame.height, screen.y, screen.height)};
 }
 
+Point placeOnChangedScreen(const Rect& frame, bool movedByUser, const Rect& screen) {
+    const Point centred = centredFramePosition(frame.width, frame.height, screen);
+    const Rect from = movedByUser ? frame : Rect{centred.x, centred.y, frame.width, frame.height};
+    return keptOnScreen(from, screen);
+}
+
 }  // namespace korvelin::ui

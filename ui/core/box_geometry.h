@@ -26,4 +26,9 @@ Point centredFramePosition(int frameWidth, int frameHeight, const Rect& screen);
 // screen smaller than the frame its title bar and left edge stay in sight.
 Point keptOnScreen(const Rect& frame, const Rect& screen);
 
+// Where an open box at `frame` stands once the screen under it has changed (turned, or shrunk
+// and grown again by an on-screen keyboard): centred anew, unless the user moved it, when it
+// keeps its place; either way kept within reach as keptOnScreen says.
+Point placeOnChangedScreen(const Rect& frame, bool movedByUser, const Rect& screen);
+
 }  // namespace korvelin::ui

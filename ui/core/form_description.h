@@ -356,6 +356,9 @@ struct WindowFrame {
 
 inline constexpr WindowFrame kWindowFrame{.border = 4, .titleBarHeight = 19, .menuBarHeight = 19};
 
+// The narrower frame of a box (the message boxes, the about box), which has no menu bar.
+inline constexpr WindowFrame kBoxFrame{.border = 3, .titleBarHeight = 18, .menuBarHeight = 0};
+
 constexpr int outerWidth(const FormDescription& form) {
     return form.clientWidth + 2 * kWindowFrame.border;
 }

@@ -222,11 +222,51 @@ void MainWindowRules::SbrosClick() {
     for (Control field : kFields) {
         view_.clearField(field);
     }
+    forgetWork();
     focusControl(Control::Dnar);
 }
 
 void MainWindowRules::VyhodClick() {
+    forgetWork();
     view_.terminate();
+}
+
+void MainWindowRules::keepWorkIn(WorkKeeper& keeper) {
+    keeper_ = &keeper;
+    const std::optional<KeptWork> kept = keeper.kept();
+    if (!kept) {
+        return;
+    }
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        keeper.restoreField(kFields[i], kept->fields[i]);
+    }
+    for (const std::string& line : kept->results) {
+        view_.appendResultLine(line);
+    }
+    listed_ = kept->results;
+    focusControl(Control::Dnar);
+}
+
+void MainWindowRules::fieldEdited() {
+    keepWork();
+}
+
+void MainWindowRules::keepWork() {
+    if (!keeper_) {
+        return;
+    }
+    KeptWork work{{}, listed_};
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        work.fields[i] = view_.fieldText(kFields[i]);
+    }
+    keeper_->keep(work);
+}
+
+void MainWindowRules::forgetWork() {
+    listed_.clear();
+    if (keeper_) {
+        keeper_->forget();
+    }
 }
 
 void MainWindowRules::Oprog1Click() {
@@ -237,6 +277,8 @@ void MainWindowRules::Oprog1Click() {
 void MainWindowRules::carryOut(const Response& response) {
     if (response.line) {
         view_.appendResultLine(*response.line);
+        listed_.push_back(*response.line);
+        keepWork();
     }
     if (response.box) {
         requestBox({messageBox(response.box->kind, response.box->text, title_), response.focus});

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "about_box_rules.h"
 #include "box_geometry.h"
@@ -16,6 +17,7 @@
 #include "controls.h"
 #include "decimal_separator.h"
 #include "entry_rules.h"
+#include "kept_work.h"
 #include "keys.h"
 
 namespace korvelin::ui {
@@ -103,6 +105,13 @@ class MainWindowRules {
     // one is.
     void reportEscapedError(const std::exception_ptr& error);
 
+    // From now on the work is kept in `keeper` after every change: a field edited, a result
+    // listed; Reset and Exit forget it. What it kept before is shown again first, the focus on
+    // the first field.
+    void keepWorkIn(WorkKeeper& keeper);
+    // The user changed a field's text.
+    void fieldEdited();
+
   private:
     // A box and the focus move that follows it once it closes.
     struct PendingBox {
@@ -130,6 +139,9 @@ class MainWindowRules {
     template <typename Handler>
     void runGuarded(Handler&& handler);
 
+    void keepWork();
+    void forgetWork();
+
     FormView& view_;
     SeparatorReader readSeparator_;
     std::string title_;
@@ -144,6 +156,9 @@ class MainWindowRules {
     // Boxes asked for while another was open, shown in turn.
     std::deque<PendingBox> waiting_;
     AboutBoxMemory about_;
+    // Where the work is kept, if anywhere, and the lines listed since the list was last empty.
+    WorkKeeper* keeper_ = nullptr;
+    std::vector<std::string> listed_;
 };
 
 }  // namespace korvelin::ui

@@ -49,5 +49,33 @@ TEST(KeptOnScreen, AFrameOutOfReachComesBackWithinTheScreen) {
     }
 }
 
+TEST(ChangedScreen, AnUnmovedBoxIsCentredAnewAMovedOneKeptWithinReach) {
+    // A phone turned from 360 x 640 to 640 x 360, and its keyboard taking the lower half.
+    const Rect turned{0, 0, 640, 360};
+    const Rect aboveKeyboard{0, 0, 360, 300};
+    const struct {
+        const char* name;
+        Rect frame;
+        bool moved;
+        Rect screen;
+        Point at;
+    } cases[] = {
+        {"centred, turned", {55, 220, 250, 200}, false, turned, {195, 80}},
+        {"centred, under the keyboard", {55, 220, 250, 200}, false, aboveKeyboard, {55, 50}},
+        {"centred, taller than the screen: its top in sight",
+         {55, 100, 250, 400},
+         false,
+         turned,
+         {195, 0}},
+        {"moved, still in sight: stays", {10, 20, 250, 200}, true, turned, {10, 20}},
+        {"moved, past the new bottom edge", {10, 400, 250, 200}, true, turned, {10, 160}},
+        {"moved, past the keyboard", {100, 380, 250, 200}, true, aboveKeyboard, {100, 100}},
+        {"a visible part off the origin", {0, 0, 250, 200}, false, {20, 300, 360, 300}, {75, 350}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeOnChangedScreen(c.frame, c.moved, c.screen), c.at) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace korvelin::ui

@@ -125,7 +125,7 @@ start_korvelin --exe "$work_dir/CALC.EXE"
 [ "$(probe owner)" = "Calc" ] || fail "CALC.EXE is titled «$(probe owner)»"
 type_text -1
 key Return
-expect_box "Calc|Диаметр не может быть отрицательным!|no icon"
+expect_box "$(box_for "$work_dir/CALC.EXE" enter Dnar -1)"
 key Return
 click Vyhod
 expect_exit_code 0

@@ -20,6 +20,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 geometry="$("$wine" "${4:?path to form_geometry.exe}" 2>/dev/null | tr -d '\r')"
 [ -n "$geometry" ] || fail "form_geometry printed nothing"
 eval "$geometry"
+# The boxes the rules ask for, from expected_box, built beside form_geometry.
+expected_box_exe="$(dirname "$4")/expected_box.exe"
 
 openbox_pid=""
 stop_openbox() {
@@ -50,6 +52,20 @@ focus_is() { [ "$(probe focus)" = "$1" ]; }
 text_is() { [ "$(probe text "$1")" = "$2" ]; }
 active_window_is() { probe windows | grep '|active$' | grep -q "^$1|"; }
 box_is() { [ "$(probe box)" = "$1" ]; }
+
+# The box the rules ask for, as `probe box` reads it (caption|the lines joined by CR LF|"icon"
+# or "no icon"), from expected_box run on the arguments: the program file the title comes from
+# and the situation, e.g. box_for "$korvelin_exe" enter Dnar -1.
+box_for() {
+    local box_caption="" box_icon="" box_lines=() text="" line icon="icon"
+    eval "$(env "${program_locale[@]}" "$wine" "$expected_box_exe" "$@" 2>/dev/null | tr -d '\r')"
+    [ -n "$box_caption" ] || fail "the rules ask for no box: $*"
+    for line in "${box_lines[@]}"; do
+        text+="${text:+$'\r\n'}$line"
+    done
+    [ "$box_icon" = None ] && icon="no icon"
+    printf '%s|%s|%s' "$box_caption" "$text" "$icon"
+}
 
 # Starts the program (default: korvelin.exe) and waits until its main window has the focus in
 # the first field. Extra arguments are VAR=value settings for the program's environment.

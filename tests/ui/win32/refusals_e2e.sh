@@ -6,8 +6,6 @@ source "$(dirname "$0")/lib.sh"
 
 start_display
 start_korvelin
-title="korvelin"   # from the program file's name, korvelin.exe
-conversion="Error|Ошибка в данных! Введите число!|icon"
 
 # Types each value into the next field from Dnar on, moving with Tab, which checks nothing.
 fill() {
@@ -46,33 +44,34 @@ refusal() {
         fail "$what: the selection in $field is $(probe selection "$field"), expected $selection"
 }
 
+# The box each situation brings, as the rules ask for it of a program named korvelin.exe.
+rules_box() { box_for "$korvelin_exe" "$@"; }
+
 enter_in Dnar abc
-refusal "Enter on «abc»" "$conversion" Return Dnar Dnar abc "3 3"
+refusal "Enter on «abc»" "$(rules_box enter Dnar abc)" Return Dnar Dnar abc "3 3"
 enter_in Dnar -1
-refusal "Enter on a negative D" "$title|Диаметр не может быть отрицательным!|no icon" Escape \
-    Dnar Dnar -1 "2 2"
+refusal "Enter on a negative D" "$(rules_box enter Dnar -1)" Escape Dnar Dnar -1 "2 2"
 enter_in dvnutr -5
-refusal "Enter on a negative d" "$title|Диаметр на может быть отрицательным!|no icon" Return \
-    dvnutr dvnutr -5 "2 2"
+refusal "Enter on a negative d" "$(rules_box enter dvnutr -5)" Return dvnutr dvnutr -5 "2 2"
 enter_in L -1
-refusal "Enter on a negative L" "$title|Длина на может быть отрицательной!|no icon" Escape \
-    L L -1 "2 2"
+refusal "Enter on a negative L" "$(rules_box enter L -1)" Escape L L -1 "2 2"
 
 calculate "" "" "" ""
-refusal "Calculate with every field empty" "$conversion" Escape Raschet Dnar "" "0 0"
+refusal "Calculate with every field empty" "$(rules_box calculate "" "" "" "")" Escape Raschet \
+    Dnar "" "0 0"
 calculate -10 0 1000 7.85
 # The focus goes to Dnar with its whole text selected.
-refusal "Calculate with a negative D" "$title|Диаметр на может быть отрицательным!|no icon" \
-    Return Dnar Dnar -10 "0 3"
+refusal "Calculate with a negative D" "$(rules_box calculate -10 0 1000 7.85)" Return Dnar Dnar \
+    -10 "0 3"
+# Two sentences, on two lines.
 calculate 10 12 1000 abc
-refusal "Calculate with d above D" \
-    "$title|Проверьте введенные данные!"$'\r\n'"Наружный диаметр не может быть меньше внутреннего!!!|no icon" \
-    Return Raschet dvnutr 12 "2 2"
+refusal "Calculate with d above D" "$(rules_box calculate 10 12 1000 abc)" Return Raschet dvnutr \
+    12 "2 2"
 
 # The overflow is the system's own message box, with the stop icon and the period added.
 calculate 1e160 0 1000 7.85
 wait_until active_window_is '#32770' || fail "no system message box: $(probe windows)"
-refusal "Calculate with an overflowing area" "$title|Floating point overflow.|icon" Return \
+refusal "Calculate with an overflowing area" "$(rules_box calculate 1e160 0 1000 7.85)" Return \
     Raschet Dnar 1e160 "5 5"
 
 [ -z "$(probe text Resultat1)" ] || fail "a refusal listed «$(probe text Resultat1)»"

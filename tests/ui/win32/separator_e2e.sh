@@ -40,7 +40,7 @@ start_korvelin LC_ALL=ru_RU.UTF-8
 calculate_with 7,85
 expect_line "Труба 57x3 L=1000 мм Масса 19,966 кг"
 calculate_with 7.85
-expect_box "Error|Ошибка в данных! Введите число!|icon"
+expect_box "$(box_for --separator , "$korvelin_exe" calculate 57 3 1000 7.85)"
 key Return
 click Vyhod
 expect_exit_code 0

@@ -22,8 +22,11 @@ text="${box#*|}"
 text="${text%|*}"
 lines="$(printf '%s' "$text" | tr -d '\r' | wc -l)"
 [ "$lines" -ge 2 ] || fail "the warning did not wrap: «$text»"
-[ "$(printf '%s' "$text" | tr -s '\r\n' '  ')" = \
-  "Проверьте введенные данные! Наружный диаметр не может быть меньше внутреннего!!!" ] ||
+# The words as the rules give them, whatever the lines.
+words() { printf '%s' "$1" | tr -s '\r\n' '  '; }
+expected="$(box_for "$korvelin_exe" calculate 10 12 "" "")"
+expected="${expected#*|}"
+[ "$(words "$text")" = "$(words "${expected%|*}")" ] ||
     fail "the wrapped text lost or changed words: «$text»"
 read -r _ _ width _ < <(probe windows | grep '^Korvelin.MessageBox|' | cut -d'|' -f3)
 [ "$width" -le $((screen_width / 2 + 40)) ] || fail "the box is $width pixels wide"
