@@ -98,7 +98,10 @@ async function batchSpeed(browser, url, name, file, lines) {
   }
   await context.close();
   const bytes = statSync(file).size;
-  console.log(`batch of ${lines.toLocaleString("en")} ${name} (${kb(bytes / 1024)} MB), file reading included, medians of ${batchRuns} runs:`);
+  console.log(
+    `batch of ${lines.toLocaleString("en")} ${name} (${kb(bytes / 1024)} MB), file reading included, ` +
+      `medians of ${batchRuns} runs:`,
+  );
   const rate = (count) => lines / (median(times.get(count)) / 1000);
   for (const count of workerCounts) {
     const each = times.get(count);
@@ -112,7 +115,13 @@ async function batchSpeed(browser, url, name, file, lines) {
 
 // The five workshop lines of the native batch benchmark, over and over.
 function repeatedLines(folder) {
-  const workshop = ["57\t3\t1000\t7.85", "100\t90\t6000\t7.85", "50\t0\t1000\t7.85", "159\t4.5\t11700\t7.85", "32\t0\t6000\t2.7"];
+  const workshop = [
+    "57\t3\t1000\t7.85",
+    "100\t90\t6000\t7.85",
+    "50\t0\t1000\t7.85",
+    "159\t4.5\t11700\t7.85",
+    "32\t0\t6000\t2.7",
+  ];
   const block = Buffer.from(Array.from({ length: 1000 }, (_, i) => `${workshop[i % workshop.length]}\n`).join(""));
   const file = path.join(folder, "repeated.txt");
   writeFileSync(file, Buffer.concat(Array.from({ length: batchLines / 1000 }, () => block)));

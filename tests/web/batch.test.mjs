@@ -233,7 +233,12 @@ describe("the batch in the page", () => {
   // boundary at every position.
   const cuts = [
     { name: "the edges", input: edges, chunks: [1, 2, 3, 7], workers: [1, 2, 3, 4] },
-    { name: "the edges with a final line feed", input: Buffer.concat([edges, Buffer.from("\n")]), chunks: [1, 5], workers: [1, 3] },
+    {
+      name: "the edges with a final line feed",
+      input: Buffer.concat([edges, Buffer.from("\n")]),
+      chunks: [1, 5],
+      workers: [1, 3],
+    },
     { name: "generated lines", input: generatedLines(400, ".", 5), chunks: [64, 1000], workers: [1, 2, 4] },
     {
       name: "a line longer than several chunks",
