@@ -334,6 +334,29 @@ describe("the batch in the page", () => {
       }));
   }
 
+  // As many workers as the browser reports processors, four at most.
+  for (const [processors, workers] of [
+    [2, 2],
+    [16, 4],
+  ]) {
+    test(`${workers} workers where the browser reports ${processors} processors`, () =>
+      withPage(async (page) => {
+        const line = Buffer.from("57\t3\t1000\t7.85\n");
+        const file = path.join(work, "processors.txt");
+        writeFileSync(file, Buffer.alloc(line.length * 4000000, line));
+        await page.evaluate(
+          (processors) => Object.defineProperty(navigator, "hardwareConcurrency", { value: processors }),
+          processors,
+        );
+        await (await page.$("#batch-file")).uploadFile(file);
+        await page.waitForFunction(() => document.getElementById("batch-progress").value > 0);
+        assert.equal(page.workers().length, workers);
+        await page.click("#batch-cancel");
+        await noWorkersLeft(page);
+        rmSync(file);
+      }));
+  }
+
   test("a file changed while it is read is said to be unreadable, and the run ends on every worker", () =>
     withPage(async (page) => {
       const line = Buffer.from("57\t3\t1000\t7.85\n");
