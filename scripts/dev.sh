@@ -100,9 +100,9 @@ run_suites() {
     done
     local i failed=0
     echo
-    printf '%-16s %-7s %s\n' suite result time
+    printf '%-20s %-7s %s\n' suite result time
     for i in "${!suite_names[@]}"; do
-        printf '%-16s %-7s %d:%02d\n' "${suite_names[i]}" "${suite_results[i]}" \
+        printf '%-20s %-7s %d:%02d\n' "${suite_names[i]}" "${suite_results[i]}" \
             $((suite_seconds[i] / 60)) $((suite_seconds[i] % 60))
         [ "${suite_results[i]}" = passed ] || failed=$((failed + 1))
     done
