@@ -61,3 +61,19 @@ native_mass() {
     fi
     echo "$main_build/tools/korvelin-mass"
 }
+
+# Ends a sanitizer suite: every report in REPORTS shown and a failure when there is any, else
+# the tests' STATUS.
+#   fail_on_reports NAME REPORTS STATUS
+fail_on_reports() {
+    local name="$1" reports="$2" status="$3" report
+    if compgen -G "$reports/*" >/dev/null; then
+        for report in "$reports"/*; do
+            echo "== $report" >&2
+            cat "$report" >&2
+        done
+        echo "$name: $(ls "$reports" | wc -l) report(s); see above" >&2
+        exit 1
+    fi
+    exit "$status"
+}

@@ -26,12 +26,4 @@ logged "$build/build.log" configure_and_build "$build" -DCMAKE_CXX_FLAGS="$flags
 status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" || status=$?
 
-if compgen -G "$reports/*" >/dev/null; then
-    for report in "$reports"/*; do
-        echo "== $report" >&2
-        cat "$report" >&2
-    done
-    echo "sanitizers: $(ls "$reports" | wc -l) report(s); see above" >&2
-    exit 1
-fi
-exit "$status"
+fail_on_reports sanitizers "$reports" "$status"

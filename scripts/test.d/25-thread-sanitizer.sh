@@ -24,12 +24,4 @@ status=0
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^tools_' ||
     status=$?
 
-if compgen -G "$reports/*" >/dev/null; then
-    for report in "$reports"/*; do
-        echo "== $report" >&2
-        cat "$report" >&2
-    done
-    echo "thread sanitizer: $(ls "$reports" | wc -l) report(s); see above" >&2
-    exit 1
-fi
-exit "$status"
+fail_on_reports "thread sanitizer" "$reports" "$status"
