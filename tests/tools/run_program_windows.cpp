@@ -138,10 +138,20 @@ HANDLE startChild(const Command& command, const ProgramSetup& setup, HANDLE inpu
     std::wstring line = commandLine(command, setup.arguments);
     std::wstring environment = environmentBlock(setup.environment);
     PROCESS_INFORMATION process{};
-    check(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
-                         CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(), nullptr,
-                         &startup, &process),
-          "CreateProcessW");
+    // Under a loaded wine a new process now and then dies before it has started, and wine
+    // reports that as ERROR_INTERNAL_ERROR; the program under test never ran, so start it again.
+    constexpr int attempts = 5;
+    bool started = false;
+    for (int attempt = 1; !started; ++attempt) {
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                                 CREATE_UNICODE_ENVIRONMENT | DETACHED_PROCESS, environment.data(),
+                                 nullptr, &startup, &process);
+        if (started || GetLastError() != ERROR_INTERNAL_ERROR || attempt == attempts) {
+            break;
+        }
+        Sleep(200 * attempt);
+    }
+    check(started, "CreateProcessW");
     CloseHandle(process.hThread);
     return process.hProcess;
 }
