@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 #include "batch_stream.h"
@@ -26,29 +27,39 @@ std::string_view withoutLineEndCr(std::string_view line) {
     return line;
 }
 
-// All fields are counted, so that a bad line can say how many it has, but only the first
-// four are kept.
+// All fields are counted, so that a bad line can say how many it has, but only a line of
+// four has its fields kept.
 struct SplitLine {
-    std::array<std::string_view, fieldsPerLine> fields;
+    MassInputTexts fields;
     std::size_t count = 0;
 };
 
+// The library's search (memchr) looks at many bytes at a time. The fields go straight into
+// the calculation's texts: copied there from an array, they would be read back before the
+// processor has finished writing them, which stalls it.
 SplitLine splitAtTabs(std::string_view line) {
-    SplitLine split;
-    std::size_t start = 0;
-    // The library's search (memchr) looks at many bytes at a time.
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
-         start = tab + 1) {
-        if (split.count < fieldsPerLine) {
-            split.fields[split.count] = line.substr(start, tab - start);
-        }
-        ++split.count;
+    constexpr auto npos = std::string_view::npos;
+    const std::size_t first = line.find('\t');
+    if (first == npos) {
+        return {.fields = {}, .count = 1};
     }
-    if (split.count < fieldsPerLine) {
-        split.fields[split.count] = line.substr(start);
+    const std::size_t second = line.find('\t', first + 1);
+    if (second == npos) {
+        return {.fields = {}, .count = 2};
     }
-    ++split.count;
-    return split;
+    const std::size_t third = line.find('\t', second + 1);
+    if (third == npos) {
+        return {.fields = {}, .count = 3};
+    }
+    const std::size_t fourth = line.find('\t', third + 1);
+    if (fourth != npos) {
+        const std::string_view rest = line.substr(fourth + 1);
+        return {.fields = {},
+                .count = 5 + static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\t'))};
+    }
+    return {.fields = {line.substr(0, first), line.substr(first + 1, second - first - 1),
+                       line.substr(second + 1, third - second - 1), line.substr(third + 1)},
+            .count = 4};
 }
 
 // The answer to a line without four fields, written in place: its text holds nothing to
@@ -87,43 +98,40 @@ bool needsEscape(char c) {
     return c == '\\' || c == '\r' || c == '\t';
 }
 
-// Whether any of the eight bytes in the word is `byte`: a byte of the difference is zero.
-constexpr std::uint64_t wordHas(std::uint64_t word, unsigned char byte) {
+// The bytes of the word that are `byte`, each marked by its high bit. Exact for every byte, as
+// no byte's test borrows from another's, so the order of the bytes in the word does not matter.
+constexpr std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char byte) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kLow7 = kOnes * 0x7f;
     const std::uint64_t difference = word ^ (kOnes * byte);
-    return (difference - kOnes) & ~difference & (kOnes << 7);
+    return ~(((difference & kLow7) + kLow7) | difference | kLow7);
 }
 
-// Most texts have nothing to escape; eight bytes at a time tell.
-bool anyNeedsEscape(std::string_view text) {
-    std::size_t i = 0;
+// Where the first character of `text` from `from` on that needs an escape is, or its size.
+// Most texts have none; eight bytes at a time tell where the first is.
+std::size_t firstNeedingEscape(std::string_view text, std::size_t from) {
+    std::size_t i = from;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, sizeof word);
-        if ((wordHas(word, '\\') | wordHas(word, '\r') | wordHas(word, '\t')) != 0) {
-            return true;
+        if ((bytesEqualTo(word, '\\') | bytesEqualTo(word, '\r') | bytesEqualTo(word, '\t')) != 0) {
+            break;
         }
     }
-    bool any = false;
-    for (; i < text.size(); ++i) {
-        any |= needsEscape(text[i]);
+    while (i < text.size() && !needsEscape(text[i])) {
+        ++i;
     }
-    return any;
+    return i;
 }
 
 // Copies runs of plain characters at once; batch mode spends much of its time here.
 void appendEscaped(std::string& out, std::string_view text) {
-    if (!anyNeedsEscape(text)) {
-        out.append(text);
-        return;
-    }
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (needsEscape(text[i])) {
-            out.append(text.substr(runStart, i - runStart));
-            out += escapeOf(text[i]);
-            runStart = i + 1;
-        }
+    for (std::size_t at = firstNeedingEscape(text, 0); at < text.size();
+         at = firstNeedingEscape(text, runStart)) {
+        out.append(text.substr(runStart, at - runStart));
+        out += escapeOf(text[at]);
+        runStart = at + 1;
     }
     out.append(text.substr(runStart));
 }
@@ -144,8 +152,7 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
         appendBadLineAnswer(out, content, split.count);
         return;
     }
-    const auto& f = split.fields;
-    calculateInto(MassInputTexts{f[0], f[1], f[2], f[3]}, separator, outcome);
+    calculateInto(split.fields, separator, outcome);
     // A result line holds fixed pieces, the fields and the mass. Each field has been read as
     // a number, so it holds spaces, signs, digits, exponent letters and the separator alone:
     // only the separator can need an escape (one of several bytes never does), and where it
@@ -162,27 +169,7 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
 namespace {
 
 constexpr std::size_t kAnswersPerWrite = 1 << 16;  // bytes of answers gathered for one write
-constexpr std::streamsize kReadPiece = 1 << 16;    // bytes taken from the input at a time
-
-// Reads what the source holds, or waits for more: at least one character unless it has ended.
-// A source that fails throws or reports an error state; either ends the reading.
-std::size_t takeAvailable(std::streambuf& source, std::string& into) {
-    std::streamsize available = source.in_avail();
-    if (available <= 0) {
-        if (source.sgetc() == std::streambuf::traits_type::eof()) {
-            return 0;
-        }
-        available = source.in_avail();
-    }
-    // A file's buffer says how much of the whole file is left: at most a piece is taken.
-    available = std::clamp<std::streamsize>(available, 1, kReadPiece);
-    const std::size_t start = into.size();
-    into.resize(start + static_cast<std::size_t>(available));
-    const std::streamsize got =
-        source.sgetn(into.data() + start, static_cast<std::streamsize>(into.size() - start));
-    into.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
-    return into.size() - start;
-}
+constexpr std::size_t kReadPiece = 1 << 16;        // bytes taken from the input at a time
 
 bool writeAll(std::ostream& out, std::string& answers, bool flush) {
     out.write(answers.data(), static_cast<std::streamsize>(answers.size()));
@@ -195,6 +182,28 @@ bool writeAll(std::ostream& out, std::string& answers, bool flush) {
 
 }  // namespace
 
+std::size_t bytesReady(std::streambuf& source) {
+    const std::streamsize held = source.in_avail();
+    if (held > 0) {
+        return static_cast<std::size_t>(held);
+    }
+    if (std::streambuf::traits_type::eq_int_type(source.sgetc(),
+                                                 std::streambuf::traits_type::eof())) {
+        return 0;
+    }
+    return static_cast<std::size_t>(std::max<std::streamsize>(source.in_avail(), 1));
+}
+
+std::size_t readAvailable(std::streambuf& source, char* into, std::size_t room) {
+    // A file's buffer says how much of the whole file is left: at most `room` is taken.
+    const std::size_t wanted = std::min(bytesReady(source), room);
+    if (wanted == 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(
+        std::max<std::streamsize>(source.sgetn(into, static_cast<std::streamsize>(wanted)), 0));
+}
+
 StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator separator) {
     std::streambuf* const source = in.rdbuf();
     if (source == nullptr) {
@@ -203,13 +212,12 @@ StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator
     // Answers are written in large pieces, and at once whenever the input has nothing more
     // ready, so that a program feeding lines one at a time sees each answer.
     BatchStream lines(separator);
-    std::string piece;
+    const auto piece = std::make_unique<char[]>(kReadPiece);
     std::string answers;
     for (;;) {
-        piece.clear();
         std::size_t got = 0;
         try {
-            got = takeAvailable(*source, piece);
+            got = readAvailable(*source, piece.get(), kReadPiece);
         } catch (...) {
             in.setstate(std::ios::badbit);
             writeAll(out, answers, true);
@@ -218,7 +226,7 @@ StreamStatus processStream(std::istream& in, std::ostream& out, DecimalSeparator
         if (got == 0) {
             break;
         }
-        lines.feed(piece, answers);
+        lines.feed({piece.get(), got}, answers);
         const bool nothingMoreReady = source->in_avail() <= 0;
         if ((nothingMoreReady || answers.size() >= kAnswersPerWrite) &&
             !writeAll(out, answers, nothingMoreReady)) {

@@ -24,6 +24,12 @@ enum class StreamStatus {
     WriteFailed,  // the output could not be written
 };
 
+// How many bytes the source holds, waiting for one when it holds none; 0 at the end of the
+// input. A failing source throws or reports its end.
+std::size_t bytesReady(std::streambuf& source);
+// Takes at most `room` of the bytes ready into `into`; 0 at the end of the input.
+std::size_t readAvailable(std::streambuf& source, char* into, std::size_t room);
+
 // Reads lines until the end of the input and writes one output line for each. Memory use
 // is bounded by the longest line, whatever the length of the input. Output is flushed only
 // when the input has nothing more ready, so that a program feeding lines one at a time sees

@@ -178,22 +178,13 @@ class ChunkRing {
     bool writeFailedAtLast_ = false;
 };
 
-// Appends at most `room` bytes of what the source holds, waiting for a byte when it holds
-// none; 0 at the end of the input. A failing source throws or reports its end.
+// Appends at most `room` of the bytes ready; 0 at the end of the input.
 std::size_t readInto(std::streambuf& source, std::string& text, std::size_t room) {
-    std::streamsize ready = source.in_avail();
-    if (ready <= 0) {
-        if (std::streambuf::traits_type::eq_int_type(source.sgetc(),
-                                                     std::streambuf::traits_type::eof())) {
-            return 0;
-        }
-        ready = std::max<std::streamsize>(source.in_avail(), 1);
-    }
-    const std::size_t wanted = std::min(static_cast<std::size_t>(ready), room);
+    const std::size_t wanted = std::min(bytesReady(source), room);
     const std::size_t start = text.size();
     text.resize(start + wanted);
     const std::streamsize got =
-        source.sgetn(text.data() + start, static_cast<std::streamsize>(wanted));
+        wanted == 0 ? 0 : source.sgetn(text.data() + start, static_cast<std::streamsize>(wanted));
     text.resize(start + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
     return text.size() - start;
 }

@@ -79,6 +79,42 @@ TEST(BatchLine, SeparatorOfAnyCharacterIsEscapedWhenItMustBe) {
     EXPECT_EQ(answerTo("57\t3\t1000\t7.85", *arabic), conversionFailure);
 }
 
+// Every character that needs it escaped, one at a time: the answer the batch must give.
+std::string escapedOneByOne(std::string_view text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\') {
+            escaped += "\\\\";
+        } else if (c == '\r') {
+            escaped += "\\r";
+        } else if (c == '\t') {
+            escaped += "\\t";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The batch looks for escapes many bytes at a time: a backslash is escaped wherever it falls,
+// the last bytes of a line among the places.
+TEST(BatchLine, ABackslashIsEscapedWhereverItFalls) {
+    const auto backslash = DecimalSeparator::fromUtf8("\\");
+    ASSERT_TRUE(backslash);
+    for (std::size_t digits = 0; digits < 8; ++digits) {
+        for (const std::string length : {"1", "10", "100", "1000"}) {
+            for (const std::string density : {"7\\85", "7", "1\\5", "2\\25"}) {
+                const std::string outer = "5" + std::string(digits, '0') + "\\5";
+                const std::string line = outer + "\t0\t" + length + "\t" + density;
+                SCOPED_TRACE(line);
+                const CalcOutcome outcome = calculate({outer, "0", length, density}, *backslash);
+                ASSERT_TRUE(outcome.isResult());
+                EXPECT_EQ(answerTo(line, *backslash), "result\t" + escapedOneByOne(outcome.text));
+            }
+        }
+    }
+}
+
 std::string streamed(const std::string& input) {
     std::istringstream in(input);
     std::ostringstream out;
