@@ -216,16 +216,17 @@ int runSingle(const MassInputs& inputs, DecimalSeparator separator, std::ostream
 // One thread reads, calculates and writes by turns; more calculate while one reads and one
 // writes.
 batch::StreamStatus processBatch(std::istream& in, std::ostream& out, DecimalSeparator separator,
-                                 unsigned threads) {
+                                 unsigned threads, bool inputOutlivesRun) {
     if (threads <= 1) {
         return batch::processStream(in, out, separator);
     }
-    return batch::processStreamOnThreads(in, out, separator, {.workers = threads});
+    return batch::processStreamOnThreads(
+        in, out, separator, {.workers = threads, .leaveWaitingInput = inputOutlivesRun});
 }
 
 int runBatch(std::istream& in, std::ostream& out, std::ostream& err, DecimalSeparator separator,
-             unsigned threads) {
-    switch (processBatch(in, out, separator, threads)) {
+             unsigned threads, bool inputOutlivesRun) {
+    switch (processBatch(in, out, separator, threads, inputOutlivesRun)) {
         case batch::StreamStatus::Completed:
             return exit_code::success;
         case batch::StreamStatus::ReadFailed:
@@ -311,7 +312,7 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 }
 
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, unsigned processors) {
+        std::ostream& err, const Surroundings& surroundings) {
     const auto parsed = parseArguments(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         return reportUsageError(*error, err);
@@ -327,7 +328,8 @@ int run(std::span<const std::string_view> arguments, std::istream& in, std::ostr
             return afterWriting(out, err, exit_code::success);
         case Mode::Batch:
             return runBatch(in, out, err, separator(),
-                            options.jobs == 0 ? processors : options.jobs);
+                            options.jobs == 0 ? surroundings.processors : options.jobs,
+                            surroundings.inputOutlivesRun);
         case Mode::Single:
             return runSingle(options.inputs, separator(), out, err);
     }

@@ -45,9 +45,17 @@ std::variant<Options, UsageError> parseArguments(std::span<const std::string_vie
 // The most threads --jobs may ask for.
 inline constexpr unsigned maxJobs = 1024;
 
+// What run needs to know of the program around it.
+struct Surroundings {
+    // How many processors the program may use, for a batch without --jobs or with --jobs 0.
+    unsigned processors = 1;
+    // Whether `in` outlives run, as the program's standard input does: then a batch whose
+    // output fails while the input is silent need not wait for the input to go on.
+    bool inputOutlivesRun = false;
+};
+
 // Parses, runs and reports; returns the exit code. Standard input is read in batch mode only.
-// `processors` is how many the program may use, for a batch without --jobs or with --jobs 0.
 int run(std::span<const std::string_view> arguments, std::istream& in, std::ostream& out,
-        std::ostream& err, unsigned processors);
+        std::ostream& err, const Surroundings& surroundings);
 
 }  // namespace korvelin::cli

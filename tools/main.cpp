@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     korvelin::platform::StandardStreams streams;
     const std::vector<std::string> arguments = korvelin::platform::utf8Arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    return korvelin::cli::run(views, streams.in(), streams.out(), streams.err(),
-                              korvelin::platform::usableProcessors());
+    return korvelin::cli::run(
+        views, streams.in(), streams.out(), streams.err(),
+        {.processors = korvelin::platform::usableProcessors(), .inputOutlivesRun = true});
 }

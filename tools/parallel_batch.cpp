@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <istream>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -27,6 +29,10 @@
 #endif
 
 namespace korvelin::batch {
+
+std::thread startSystemThread(std::function<void()> work) {
+    return std::thread(std::move(work));
+}
 
 #if KORVELIN_BATCH_THREADS
 
@@ -115,6 +121,12 @@ class ChunkRing {
         release(chunk);
         ++written_;
         slotFree_.notify_one();
+    }
+
+    // Whether a failed write stopped the batch before the input's last chunk was written.
+    bool stoppedBeforeLast() {
+        std::lock_guard lock(mutex_);
+        return writeFailedBeforeLast_;
     }
 
     // Ends every wait, for a start that failed or a reader that threw.
@@ -305,16 +317,80 @@ void writeChunks(ChunkRing& ring, std::ostream& out) {
     }
 }
 
-// Stops the threads when the reader leaves by an exception, before they are joined.
-class AbandonOnExit {
+// What the reading shares with the calling thread. A reading left waiting for input holds it
+// for as long as it waits.
+struct Reading {
+    Reading(std::size_t slots, std::size_t chunkBytes) : ring(slots, chunkBytes) {}
+
+    ChunkRing ring;
+    bool failed = false;
+    std::exception_ptr error;  // what escaped the reading, for the calling thread to rethrow
+};
+
+// The threads that answer and the one that reads, stopped and joined when this ends; only
+// the reading can be left to go on alone.
+class BatchThreads {
   public:
-    explicit AbandonOnExit(ChunkRing& ring) : ring_(ring) {}
-    ~AbandonOnExit() { ring_.abandon(); }
-    AbandonOnExit(const AbandonOnExit&) = delete;
-    AbandonOnExit& operator=(const AbandonOnExit&) = delete;
+    BatchThreads(std::shared_ptr<Reading> reading, const ThreadStarter& start)
+        : reading_(std::move(reading)), start_(start) {}
+    ~BatchThreads() {
+        reading_->ring.abandon();
+        for (std::thread& worker : workers_) {
+            worker.join();
+        }
+        if (reader_.joinable()) {
+            reader_.join();
+        }
+    }
+    BatchThreads(const BatchThreads&) = delete;
+    BatchThreads& operator=(const BatchThreads&) = delete;
+
+    // As many workers as the system gives, up to `count`: the work goes on with those.
+    unsigned startWorkers(unsigned count, DecimalSeparator separator) {
+        ChunkRing& ring = reading_->ring;
+        try {
+            while (workers_.size() < count) {
+                workers_.push_back(start_([&ring, separator] { answerChunks(ring, separator); }));
+            }
+        } catch (const std::system_error&) {
+        }
+        return static_cast<unsigned>(workers_.size());
+    }
+
+    // Whether the system gave the reading a thread.
+    bool startReading(std::streambuf& source, std::size_t chunkBytes) {
+        try {
+            reader_ = start_([reading = reading_, &source, chunkBytes] {
+                try {
+                    reading->failed = ChunkReader(source, reading->ring, chunkBytes).readAll();
+                } catch (...) {
+                    reading->error = std::current_exception();
+                    reading->ring.abandon();
+                }
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        return true;
+    }
+
+    // Whether the reading failed, once it has ended.
+    bool readingFailed() {
+        reader_.join();
+        if (reading_->error) {
+            std::rethrow_exception(reading_->error);
+        }
+        return reading_->failed;
+    }
+
+    // For a reading that may wait for input that never comes: nothing waits for it.
+    void leaveReading() { reader_.detach(); }
 
   private:
-    ChunkRing& ring_;
+    std::shared_ptr<Reading> reading_;
+    const ThreadStarter& start_;
+    std::vector<std::thread> workers_;
+    std::thread reader_;
 };
 
 }  // namespace
@@ -329,29 +405,27 @@ StreamStatus processStreamOnThreads(std::istream& in, std::ostream& out, Decimal
     const std::size_t chunkBytes = std::max<std::size_t>(1, settings.chunkBytes);
     // Two chunks a worker: one being answered, one answered and waiting for the writer, or
     // read ahead; and one each for the reader and the writer.
-    ChunkRing ring(2 * std::size_t{workers} + 2, chunkBytes);
-    std::vector<std::jthread> threads;
-    const AbandonOnExit abandonOnExit(ring);
-    threads.reserve(std::size_t{workers} + 1);
-    try {
-        threads.emplace_back([&] { writeChunks(ring, out); });
-        for (unsigned i = 0; i < workers; ++i) {
-            threads.emplace_back([&] { answerChunks(ring, separator); });
-        }
-    } catch (const std::system_error&) {
-        // The system gives fewer threads than asked: the work goes on with those it gave.
-        if (threads.size() < 2) {
-            ring.abandon();
-            threads.clear();
-            return processStream(in, out, separator);
+    const auto reading = std::make_shared<Reading>(2 * std::size_t{workers} + 2, chunkBytes);
+    {
+        BatchThreads threads(reading, settings.startThread);
+        // The reading starts last: until it does, nothing has been taken from the input, and
+        // the calling thread alone can still do all the work.
+        if (threads.startWorkers(workers, separator) > 0 &&
+            threads.startReading(*source, chunkBytes)) {
+            // The calling thread writes, and so learns of a failed write at once.
+            writeChunks(reading->ring, out);
+            if (reading->ring.stoppedBeforeLast() && settings.leaveWaitingInput) {
+                threads.leaveReading();
+                return StreamStatus::WriteFailed;
+            }
+            const bool readFailed = threads.readingFailed();
+            if (readFailed) {
+                in.setstate(std::ios::badbit);
+            }
+            return reading->ring.status(readFailed);
         }
     }
-    const bool readFailed = ChunkReader(*source, ring, chunkBytes).readAll();
-    threads.clear();
-    if (readFailed) {
-        in.setstate(std::ios::badbit);
-    }
-    return ring.status(readFailed);
+    return processStream(in, out, separator);
 }
 
 bool batchThreadsAvailable() {

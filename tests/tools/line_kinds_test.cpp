@@ -49,7 +49,7 @@ TEST(LineKinds, TheHelpListsEveryKindInTheTablesOrder) {
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(cli::run(arguments, in, out, err, 1), cli::exit_code::success);
+    ASSERT_EQ(cli::run(arguments, in, out, err, {.processors = 1}), cli::exit_code::success);
     const std::string help = out.str();
     const std::size_t start = help.find("Batch kinds:");
     const std::size_t end = help.find('.', start);

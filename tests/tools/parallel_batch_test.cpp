@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli.h"
@@ -24,7 +28,7 @@ namespace {
 
 const DecimalSeparator arabic = *DecimalSeparator::fromUtf8("٫");  // two bytes, D9 AB
 const std::vector<unsigned> workerCounts = {1, 2, 3, 8};
-constexpr std::size_t defaultChunk = ThreadedBatch{}.chunkBytes;
+const std::size_t defaultChunk = ThreadedBatch{}.chunkBytes;
 
 // CR LF and LF endings, a refusal, empty and bad lines, a two-byte separator and Cyrillic
 // letters to cut inside, a cut UTF-8 sequence and a stray carriage return, and a last line
@@ -196,6 +200,47 @@ TEST_F(ThreadedBatch, AReadFailureWritesTheAnswerOfEveryWholeLineBeforeIt) {
                     onThreads(piecesOf(before, 300, random),
                               {.workers = workers, .chunkBytes = chunkBytes}, true),
                     reference);
+            }
+        }
+    }
+}
+
+// A system that gives the threads asked of it but those whose numbers, from 0, it refuses.
+ThreadStarter refusing(std::function<bool(unsigned)> refuses) {
+    auto started = std::make_shared<unsigned>(0);
+    return [started, refuses](std::function<void()> work) {
+        if (refuses((*started)++)) {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                    "thread refused");
+        }
+        return std::thread(std::move(work));
+    };
+}
+
+// Whatever threads the system refuses, the workers' or the reading's, the batch goes on with
+// those it gives, or on the calling thread alone.
+TEST_F(ThreadedBatch, ThreadsTheSystemRefusesChangeNoByte) {
+    const std::string input = manyLines();
+    for (const bool failAtEnd : {false, true}) {
+        const Outcome reference = oneThread({input}, failAtEnd);
+        for (const unsigned workers : {1u, 3u}) {
+            for (unsigned n = 0; n <= workers; ++n) {
+                const std::vector<std::pair<std::string, ThreadStarter>> systems = {
+                    {"from thread " + std::to_string(n) + " on",
+                     refusing([n](unsigned i) { return i >= n; })},
+                    {"thread " + std::to_string(n) + " alone",
+                     refusing([n](unsigned i) { return i == n; })},
+                };
+                for (const auto& [refused, starter] : systems) {
+                    SCOPED_TRACE(testing::Message() << workers << " workers, refused " << refused
+                                                    << (failAtEnd ? ", read failure" : ""));
+                    std::mt19937 random(20270106);
+                    expectSameAsOneThread(
+                        onThreads(piecesOf(input, 300, random),
+                                  {.workers = workers, .chunkBytes = 100, .startThread = starter},
+                                  failAtEnd),
+                        reference);
+                }
             }
         }
     }
@@ -380,7 +425,8 @@ TEST_F(ThreadedBatch, TheProgramReportsFailuresAsWithOneThread) {
         std::istream failingIn(&failing);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(cli::run(arguments, failingIn, out, err, 4), cli::exit_code::inputOutput);
+        EXPECT_EQ(cli::run(arguments, failingIn, out, err, {.processors = 4}),
+                  cli::exit_code::inputOutput);
         EXPECT_EQ(out.str(), answers);
         EXPECT_EQ(err.str(), cannotRead);
 
@@ -388,7 +434,8 @@ TEST_F(ThreadedBatch, TheProgramReportsFailuresAsWithOneThread) {
         FillingSink sink(20);
         std::ostream full(&sink);
         std::ostringstream fullErr;
-        EXPECT_EQ(cli::run(arguments, in, full, fullErr, 4), cli::exit_code::inputOutput);
+        EXPECT_EQ(cli::run(arguments, in, full, fullErr, {.processors = 4}),
+                  cli::exit_code::inputOutput);
         EXPECT_EQ(sink.taken(), answers.substr(0, 20));
         EXPECT_EQ(fullErr.str(), cannotWrite);
     }

@@ -286,6 +286,19 @@ TEST(Program, AClosedPipeEndsTheBatchWithEveryAnswerBeforeItWritten) {
         }
     }
 }
+
+// The output fails while the input is silent: the program ends at once, as it has nothing to
+// wait for, whether more input will come or not.
+TEST(Program, AClosedPipeEndsTheBatchWhileTheInputIsSilent) {
+    for (const std::vector<std::string>& arguments : batchThreadings) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const ProgramRun run = runProgramClosedOutputSilentInput(
+            program,
+            {.arguments = arguments, .input = "57\t3\t1000\t7.85\n", .environment = plainLocale});
+        EXPECT_EQ(run.exitCode, 3) << "-1: still running";
+        EXPECT_EQ(run.err, "korvelin-mass: cannot write to standard output\n");
+    }
+}
 #endif
 
 // Windows takes its decimal symbol from the user's settings, not the environment; its runs are

@@ -126,6 +126,50 @@ ProgramRun runProgramClosingOutput(const Command& command, const ProgramSetup& s
     return run;
 }
 
+ProgramRun runProgramClosedOutputSilentInput(const Command& command, const ProgramSetup& setup) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const detail::RunFiles files(setup);
+    int input[2];
+    int output[2];
+    check(pipe2(input, O_CLOEXEC), "pipe2");
+    check(pipe2(output, O_CLOEXEC), "pipe2");
+    posix_spawn_file_actions_t actions;
+    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, files.errorPath().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int pid = spawn(command, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[0]);
+    close(output[1]);
+    // A program that has already ended refuses the rest, which is no failure here.
+    std::string_view rest = setup.input;
+    while (!rest.empty()) {
+        const ssize_t written = write(input[1], rest.data(), rest.size());
+        if (written <= 0) {
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    int exitCode = -1;
+    for (int waited = 0; waited < guardMilliseconds; waited += 10) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            break;
+        }
+        usleep(10000);
+    }
+    if (exitCode == -1) {
+        kill(pid, SIGKILL);
+        waitForExit(pid);
+    }
+    close(input[1]);
+    return files.collect(exitCode);
+}
+
 ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {
     int input[2];
     int output[2];

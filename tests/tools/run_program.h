@@ -37,6 +37,12 @@ ProgramRun runProgram(const Command& command, const ProgramSetup& setup);
 // the child, whose next write then fails instead of ending it.
 ProgramRun runProgramClosingOutput(const Command& command, const ProgramSetup& setup,
                                    std::size_t bytes);
+
+// Runs the program with its standard output a pipe closed before it starts, the pipe signal
+// ignored as above, and its standard input a pipe that is given setup.input and then stays
+// open and silent until the program ends. exitCode is -1 when it has not ended within the
+// guard time, after which it is killed.
+ProgramRun runProgramClosedOutputSilentInput(const Command& command, const ProgramSetup& setup);
 #endif
 
 // A child whose standard input and output are pipes held by the test, for a conversation.
