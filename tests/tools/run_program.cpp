@@ -78,6 +78,47 @@ int waitForExit(int pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// A child whose standard input and output are pipes held here; its standard error goes to
+// `errorPath` unless that is empty.
+struct PipedChild {
+    int pid = -1;
+    int toChild = -1;
+    int fromChild = -1;
+};
+
+PipedChild spawnWithPipes(const Command& command, const ProgramSetup& setup,
+                          const std::string& errorPath = {}) {
+    int input[2];
+    int output[2];
+    check(pipe2(input, O_CLOEXEC), "pipe2");
+    check(pipe2(output, O_CLOEXEC), "pipe2");
+    posix_spawn_file_actions_t actions;
+    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
+    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
+    if (!errorPath.empty()) {
+        posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    const int pid = spawn(command, setup, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    return {pid, input[1], output[0]};
+}
+
+// Whether all of `text` went into the descriptor.
+bool writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 }  // namespace
 
 ProgramRun runProgram(const Command& command, const ProgramSetup& setup) {
@@ -129,62 +170,32 @@ ProgramRun runProgramClosingOutput(const Command& command, const ProgramSetup& s
 ProgramRun runProgramClosedOutputSilentInput(const Command& command, const ProgramSetup& setup) {
     std::signal(SIGPIPE, SIG_IGN);
     const detail::RunFiles files(setup);
-    int input[2];
-    int output[2];
-    check(pipe2(input, O_CLOEXEC), "pipe2");
-    check(pipe2(output, O_CLOEXEC), "pipe2");
-    posix_spawn_file_actions_t actions;
-    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, files.errorPath().c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int pid = spawn(command, setup, actions);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[0]);
-    close(output[1]);
+    const PipedChild child = spawnWithPipes(command, setup, files.errorPath());
+    close(child.fromChild);
     // A program that has already ended refuses the rest, which is no failure here.
-    std::string_view rest = setup.input;
-    while (!rest.empty()) {
-        const ssize_t written = write(input[1], rest.data(), rest.size());
-        if (written <= 0) {
-            break;
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
+    writeAll(child.toChild, setup.input);
     int exitCode = -1;
     for (int waited = 0; waited < guardMilliseconds; waited += 10) {
         int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
+        if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
             exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             break;
         }
         usleep(10000);
     }
     if (exitCode == -1) {
-        kill(pid, SIGKILL);
-        waitForExit(pid);
+        kill(child.pid, SIGKILL);
+        waitForExit(child.pid);
     }
-    close(input[1]);
+    close(child.toChild);
     return files.collect(exitCode);
 }
 
 ProgramConversation::ProgramConversation(const Command& command, const ProgramSetup& setup) {
-    int input[2];
-    int output[2];
-    check(pipe2(input, O_CLOEXEC), "pipe2");
-    check(pipe2(output, O_CLOEXEC), "pipe2");
-    posix_spawn_file_actions_t actions;
-    check(posix_spawn_file_actions_init(&actions), "posix_spawn_file_actions_init");
-    posix_spawn_file_actions_adddup2(&actions, input[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, output[1], 1);
-    pid_ = spawn(command, setup, actions);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
-    toChild_ = input[1];
-    fromChild_ = output[0];
+    const PipedChild child = spawnWithPipes(command, setup);
+    pid_ = child.pid;
+    toChild_ = child.toChild;
+    fromChild_ = child.fromChild;
 }
 
 ProgramConversation::~ProgramConversation() {
@@ -195,13 +206,8 @@ ProgramConversation::~ProgramConversation() {
 }
 
 void ProgramConversation::send(const std::string& text) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = write(toChild_, rest.data(), rest.size());
-        if (written <= 0) {
-            throw std::runtime_error("write to child failed");
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
+    if (!writeAll(toChild_, text)) {
+        throw std::runtime_error("write to child failed");
     }
 }
 
