@@ -142,6 +142,22 @@ void appendOutputLine(std::string& out, std::string_view kind, std::string_view 
     appendEscaped(out, text);
 }
 
+// The answer line of every refusal, escaped once: a refusal's text is its kind's message.
+std::string_view refusalAnswer(OutcomeKind kind) {
+    static const auto answers = [] {
+        // kLineKinds names every outcome, so it has room for every outcome's number.
+        std::array<std::string, std::size(kLineKinds)> lines;
+        for (const LineKind& lineKind : kLineKinds) {
+            if (lineKind.outcome && *lineKind.outcome != OutcomeKind::Result) {
+                appendOutputLine(lines[static_cast<std::size_t>(*lineKind.outcome)], lineKind.name,
+                                 refusalMessage(*lineKind.outcome));
+            }
+        }
+        return lines;
+    }();
+    return answers[static_cast<std::size_t>(kind)];
+}
+
 }  // namespace
 
 void appendAnswer(std::string& out, std::string_view line, DecimalSeparator separator,
@@ -153,11 +169,15 @@ void appendAnswer(std::string& out, std::string_view line, DecimalSeparator sepa
         return;
     }
     calculateInto(split.fields, separator, outcome);
+    if (!outcome.isResult()) {
+        out += refusalAnswer(outcome.kind);
+        return;
+    }
     // A result line holds fixed pieces, the fields and the mass. Each field has been read as
     // a number, so it holds spaces, signs, digits, exponent letters and the separator alone:
     // only the separator can need an escape (one of several bytes never does), and where it
     // needs none, the line need not be searched.
-    if (outcome.isResult() && !needsEscape(separator.utf8()[0])) {
+    if (!needsEscape(separator.utf8()[0])) {
         out += lineKindName(outcome.kind);
         out += '\t';
         out += outcome.text;
