@@ -124,7 +124,7 @@ std::size_t firstNeedingEscape(std::string_view text, std::size_t from) {
     return i;
 }
 
-// Copies runs of plain characters at once; batch mode spends much of its time here.
+// Copies runs of plain characters at once.
 void appendEscaped(std::string& out, std::string_view text) {
     std::size_t runStart = 0;
     for (std::size_t at = firstNeedingEscape(text, 0); at < text.size();
