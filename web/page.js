@@ -122,6 +122,7 @@ async function start() {
   const held = new HeldInput();
   const controlNames = new Map([...controls].map(([name, element]) => [element, name]));
   holdUntilReady(form, controlNames, keyPressOf, held);
+  performance.mark("korvelin-listening");
   // A press on the menu or on the window's background leaves the focus where it was.
   form.addEventListener("mousedown", (event) => {
     if (!controlNames.has(event.target)) event.preventDefault();
