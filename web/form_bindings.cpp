@@ -123,6 +123,10 @@ val frameObject(const ui::WindowFrame& frame) {
 
 }  // namespace
 
+val text(std::string_view utf8) {
+    return val(std::string(utf8));
+}
+
 val forms() {
     val object = val::object();
     object.set("main", formObject(ui::kMainForm));

@@ -13,9 +13,7 @@
 namespace korvelin::web {
 
 // A JS string of UTF-8 text: embind decodes std::string as UTF-8.
-inline emscripten::val text(std::string_view utf8) {
-    return emscripten::val(std::string(utf8));
-}
+emscripten::val text(std::string_view utf8);
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> byName(const std::array<std::pair<std::string_view, Enum>, N>& names,

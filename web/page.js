@@ -128,15 +128,12 @@ async function start() {
     if (!controlNames.has(event.target)) event.preventDefault();
   });
 
-  const [{ default: createKorvelin }, { AboutBox, MessageBoxes, screenSize }, { BatchPanel }, { watchForUpdates }, { SessionKeeper }] =
-    await Promise.all([
-      import("./korvelin.js"),
-      import("./boxes.js"),
-      import("./batch_panel.js"),
-      import("./offline.js"),
-      import("./kept_work.js"),
-    ]);
-  const core = await createKorvelin();
+  // The core compiled as its module arrives, beside the boxes' scripts.
+  const [core, { AboutBox, MessageBoxes, screenSize }, { SessionKeeper }] = await Promise.all([
+    import("./korvelin.js").then(({ default: createKorvelin }) => createKorvelin()),
+    import("./boxes.js"),
+    import("./kept_work.js"),
+  ]);
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
@@ -145,19 +142,19 @@ async function start() {
 
   const boxes = new MessageBoxes(core, forms);
   const about = new AboutBox(core, forms, "about.png");
-  const batch = new BatchPanel(document.getElementById("batch"));
+  // The batch's panel once the window answers.
+  let batch = null;
   let rules = null;
   const view = new PageView(controls, tabOrder, forms.resultsList, boxes, about, screenSize, () => rules, () => {
     // Deleted once the call that ended the work has returned out of the rules.
     const ended = rules;
     queueMicrotask(() => ended.delete());
     rules = null;
-    batch.stop();
+    batch?.stop();
     endWork([form, document.getElementById("batch")]);
   });
   rules = new core.PageWindow(view, PROGRAM_NAME);
   document.title = rules.applicationTitle();
-  batch.useSeparator(core.decimalSeparator());
 
   // Each call may end the work (Exit), after which there are no rules to ask.
   const forward = (call) => (rules ? call(rules) : false);
@@ -218,14 +215,20 @@ async function start() {
   addEventListener("languagechange", () => {
     if (!rules) return;
     rules.settingsChanged();
-    batch.useSeparator(core.decimalSeparator());
+    batch?.useSeparator(core.decimalSeparator());
   });
 
   // The focus where the window opens it, unless the user has put it elsewhere in the window.
   if (!form.contains(document.activeElement)) controls.get(tabOrder[0]).focus();
   held.release(handOn);
-  document.documentElement.dataset.ready = "";
   performance.mark("korvelin-usable");
+
+  const [{ BatchPanel }, { watchForUpdates }] = await Promise.all([import("./batch_panel.js"), import("./offline.js")]);
+  if (rules) {
+    batch = new BatchPanel(document.getElementById("batch"));
+    batch.useSeparator(core.decimalSeparator());
+  }
+  document.documentElement.dataset.ready = "";
   watchForUpdates(document.getElementById("update"));
 }
 

@@ -1,7 +1,7 @@
-// The page before its core has arrived: the window stands from the HTML and the style sheet
-// alone, its first field focused and taking typing; what needs the core (Enter, Tab, a click
-// on a button or the menu) waits for it, and so does all that comes after, each then handed on
-// once, in order. The files are held back at the server's door; what the page then shows is
+// The page before its core has arrived: the window stands from the HTML, the style sheet and
+// the page's first script, its first field focused and taking typing; what needs the core
+// (Enter, Tab, a click on a button or the menu) waits for it, and so does all that comes after,
+// each then handed on once, in order. The files are held back at the server's door; what the page then shows is
 // held to what the same input gives on a page whose core was there from the start.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
@@ -106,8 +106,8 @@ const roads = [
 ];
 
 describe("before the core has arrived", () => {
-  test("the window stands and its first field takes typing with no script at all", () =>
-    withPage({ holdBack: /\.(js|wasm)$/ }, async (page) => {
+  test("the window stands at its designed places, its first field focused and taking typing", () =>
+    withPage({ holdBack: /\/korvelin\.(js|wasm)$/ }, async (page) => {
       await page.waitForFunction(() => document.activeElement?.id === "Dnar");
       const field = await page.$eval("#Dnar", (field) => {
         const { width, height } = field.getBoundingClientRect();
@@ -123,6 +123,18 @@ describe("before the core has arrived", () => {
       await page.waitForSelector("html[data-ready]");
       await take(page, enterChain.slice(1));
       assert.equal(await results(page), pipe);
+    }));
+
+  test("no key reaches the window before the page watches its keys", () =>
+    withPage({ holdBack: /\/held_input\.js$/ }, async (page) => {
+      // The window is not drawn, so has no focus to type into, while the first script is out.
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      await page.keyboard.type("5");
+      assert.equal(await focused(page), "");
+      page.release();
+      await page.waitForSelector("html[data-ready]");
+      assert.equal(await focused(page), "Dnar");
+      assert.deepEqual(await values(page), ["", "", "", ""]);
     }));
 
   for (const { name, viewport, steps } of roads) {
