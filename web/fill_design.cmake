@@ -37,3 +37,8 @@ string(REGEX REPLACE "; *frame-ancestors [^;]*" "" KORVELIN_WEB_META_POLICY "${K
 configure_file(${SOURCE}/index.html.in ${SITE}/index.html @ONLY)
 configure_file(${SOURCE}/manifest.webmanifest.in ${SITE}/manifest.webmanifest @ONLY)
 configure_file(${SOURCE}/style.css.in ${SITE}/style.css @ONLY)
+
+# The style sheet without its comments, which only its readers need; no text in it holds "/*".
+file(READ ${SITE}/style.css style)
+string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
+file(WRITE ${SITE}/style.css "${style}")
