@@ -42,3 +42,7 @@ configure_file(${SOURCE}/style.css.in ${SITE}/style.css @ONLY)
 file(READ ${SITE}/style.css style)
 string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/\n?" "" style "${style}")
 file(WRITE ${SITE}/style.css "${style}")
+
+# configure_file leaves a file it would not change as old as it was, which would have this run
+# again at every build; the three are as new as the run that made them.
+file(TOUCH ${SITE}/index.html ${SITE}/manifest.webmanifest ${SITE}/style.css)
