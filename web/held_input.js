@@ -5,15 +5,22 @@
 // the focus by then.
 
 // A text a field takes at the caret, as typing it would have; the rules hear of it as an edit.
-function typeInto(field, text) {
+export function typeInto(field, text) {
   if (!(field instanceof HTMLInputElement) || field.readOnly) return false;
   const { selectionStart: start, selectionEnd: end } = field;
   field.setRangeText(text, start, end, "end");
   return true;
 }
 
+// The caret one character along from a collapsed selection, or at the selection's end.
+function caretMoved(field, step) {
+  const { selectionStart: start, selectionEnd: end, value } = field;
+  const to = start !== end ? (step < 0 ? start : end) : Math.min(Math.max(start + step, 0), value.length);
+  field.setSelectionRange(to, to);
+}
+
 // What the browser does with a key the rules left to it, in a field: the key's character, or
-// the caret's moves and deletions that a number is typed with.
+// the caret's moves and deletions that a number is typed with. True where the text changed.
 export function carryOutKey(field, key) {
   if (!(field instanceof HTMLInputElement)) return false;
   if ([...key].length === 1) return typeInto(field, key);
@@ -29,10 +36,10 @@ export function carryOutKey(field, key) {
       field.setRangeText("", start, collapsed ? end + 1 : end, "end");
       return true;
     case "ArrowLeft":
-      field.setSelectionRange(collapsed ? Math.max(start - 1, 0) : start, collapsed ? Math.max(start - 1, 0) : start);
+      caretMoved(field, -1);
       return false;
     case "ArrowRight":
-      field.setSelectionRange(collapsed ? Math.min(end + 1, value.length) : end, collapsed ? Math.min(end + 1, value.length) : end);
+      caretMoved(field, 1);
       return false;
     case "Home":
       field.setSelectionRange(0, 0);
@@ -117,5 +124,3 @@ export function holdUntilReady(window, names, keyPressOf, held) {
     held.hold({ kind: "click", target });
   });
 }
-
-export { typeInto };

@@ -137,6 +137,28 @@ describe("before the core has arrived", () => {
       assert.deepEqual(await values(page), ["", "", "", ""]);
     }));
 
+  test("what is typed before the core stands over the work kept from before the reload", () =>
+    withPage({}, async (page) => {
+      await take(page, [["type", "57"], ["press", "Enter"], ["type", "3"]]);
+      let release;
+      const released = new Promise((resolve) => (release = resolve));
+      await page.setRequestInterception(true);
+      page.on("request", async (request) => {
+        if (request.url().endsWith("/korvelin.wasm")) await released;
+        request.continue();
+      });
+      page.reload().catch(() => {});
+      await page.waitForFunction(() => performance.getEntriesByName("korvelin-listening").length > 0);
+      await page.keyboard.type("9");
+      release();
+      await page.waitForSelector("html[data-ready]");
+      assert.deepEqual(await values(page), ["9", "", "", ""]);
+      // And it is what is kept now.
+      await page.reload();
+      await page.waitForSelector("html[data-ready]");
+      assert.deepEqual(await values(page), ["9", "", "", ""]);
+    }));
+
   for (const { name, viewport, steps } of roads) {
     test(`${name}: waits, then is handed on in order, once`, async () => {
       let expected;
