@@ -115,9 +115,12 @@ export function holdUntilReady(window, names, keyPressOf, held) {
   window.addEventListener("mousedown", (event) => {
     if (held.ready || !held.holding || !names.has(event.target)) return;
     event.preventDefault();
-    held.hold({ kind: "focus", target: event.target });
+    // A label gives the focus to its field.
+    held.hold({ kind: "focus", target: event.target.control ?? event.target });
   });
   window.addEventListener("click", (event) => {
+    // A label's click would give its field the focus at once; the press is held instead.
+    if (!held.ready && held.holding && event.target.closest("label")) event.preventDefault();
     const target = event.target.closest("button");
     if (held.ready || !target || !(names.has(target) || target.classList.contains("menu-item"))) return;
     if (target.classList.contains("share")) return;

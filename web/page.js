@@ -4,7 +4,6 @@
 // (held_input.js). Nothing here decides what a key, a click or a calculation does.
 import { keyPressOf } from "./keys.js";
 import { followLayout, phoneLayout } from "./layout.js";
-import { shareOn } from "./share.js";
 import { HeldInput, carryOutKey, holdUntilReady, typeInto } from "./held_input.js";
 
 // The program file's name the core derives the application title from.
@@ -116,9 +115,6 @@ function endWork(parts) {
 async function start() {
   const { window: form, controls, items } = windowInPage();
   followLayout(phoneLayout(), foldBatch);
-  // The list's name is the core's; before the core the list is empty.
-  let resultsList = null;
-  shareOn(document.getElementById("share"), form.querySelector(".shared"), () => resultsList?.value ?? "");
   const held = new HeldInput();
   const controlNames = new Map([...controls].map(([name, element]) => [element, name]));
   holdUntilReady(form, controlNames, keyPressOf, held);
@@ -129,15 +125,17 @@ async function start() {
   });
 
   // The core compiled as its module arrives, beside the boxes' scripts.
-  const [core, { AboutBox, MessageBoxes, screenSize }, { SessionKeeper }] = await Promise.all([
+  const [core, { AboutBox, MessageBoxes, screenSize }, { SessionKeeper }, { shareOn }] = await Promise.all([
     import("./korvelin.js").then(({ default: createKorvelin }) => createKorvelin()),
     import("./boxes.js"),
     import("./kept_work.js"),
+    import("./share.js"),
   ]);
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  resultsList = controls.get(forms.resultsList);
+  const resultsList = controls.get(forms.resultsList);
+  shareOn(document.getElementById("share"), form.querySelector(".shared"), () => resultsList.value);
   document.getElementById("ended-title").textContent = main.caption;
 
   const boxes = new MessageBoxes(core, forms);

@@ -90,7 +90,7 @@ const roads = [
   { name: "a refusal's box for an empty field", viewport: desktop, steps: [["press", "Enter"], ["type", "12"]] },
   { name: "the about box from the menu", viewport: desktop, steps: [["type", "5"], ["click", "Oprog1"]] },
   {
-    name: "taps on a phone, and the keyboard's Enter",
+    name: "taps on a phone, on a field and on a label, and the keyboard's Enter",
     viewport: phone,
     steps: [
       ["type", "57"],
@@ -98,7 +98,7 @@ const roads = [
       ["type", "3"],
       ["tap", "Gamma"],
       ["type", "7.85"],
-      ["tap", "L"],
+      ["tap", "Label3"],
       ["type", "1000"],
       ["tap", "Raschet"],
     ],
