@@ -125,6 +125,39 @@ describe("before the core has arrived", () => {
       assert.equal(await results(page), pipe);
     }));
 
+  test("every file the window waits for is asked for by the page's head, none after the script that needs it", async () => {
+    const context = await running.browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      const asked = [];
+      page.on("request", (request) => {
+        const file = new URL(request.url()).pathname.slice(1);
+        // A file a script asks for names the script or its call; the head's links do not.
+        const initiator = request.initiator() ?? {};
+        const by = initiator.stack?.callFrames?.[0]?.url ?? initiator.url ?? "";
+        if (/\.(js|wasm)$/.test(file)) asked.push({ file, by });
+      });
+      let release;
+      const released = new Promise((resolve) => (release = resolve));
+      await page.setRequestInterception(true);
+      page.on("request", async (request) => {
+        if (request.url().endsWith("/korvelin.wasm")) await released;
+        request.continue();
+      });
+      page.goto(running.server.url).catch(() => {});
+      // By then every module the window imports before it answers has been asked for.
+      await page.waitForFunction(() => performance.getEntriesByName("korvelin-listening").length > 0);
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const late = asked.filter(({ by }) => by.endsWith(".js"));
+      assert.ok(asked.some(({ file }) => file === "korvelin.wasm"), "the module was not asked for");
+      assert.deepEqual(late, [], "asked for by a script, not preloaded");
+      release();
+      await page.waitForSelector("html[data-ready]");
+    } finally {
+      await context.close();
+    }
+  });
+
   test("no key reaches the window before the page watches its keys", () =>
     withPage({ holdBack: /\/held_input\.js$/ }, async (page) => {
       // The window is not drawn, so has no focus to type into, while the first script is out.
