@@ -5,7 +5,7 @@
 // held to what the same input gives on a page whose core was there from the start.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { desktop, focused, openPage, phone, results, servedAndLaunched, values } from "./lib.mjs";
+import { desktop, focused, holdBackOn, openPage, phone, results, servedAndLaunched, values } from "./lib.mjs";
 
 const running = servedAndLaunched();
 
@@ -137,13 +137,7 @@ describe("before the core has arrived", () => {
         const by = initiator.stack?.callFrames?.[0]?.url ?? initiator.url ?? "";
         if (/\.(js|wasm)$/.test(file)) asked.push({ file, by });
       });
-      let release;
-      const released = new Promise((resolve) => (release = resolve));
-      await page.setRequestInterception(true);
-      page.on("request", async (request) => {
-        if (request.url().endsWith("/korvelin.wasm")) await released;
-        request.continue();
-      });
+      const release = await holdBackOn(page, /\/korvelin\.wasm$/);
       page.goto(running.server.url).catch(() => {});
       // By then every module the window imports before it answers has been asked for.
       await page.waitForFunction(() => performance.getEntriesByName("korvelin-listening").length > 0);
@@ -173,13 +167,7 @@ describe("before the core has arrived", () => {
   test("what is typed before the core stands over the work kept from before the reload", () =>
     withPage({}, async (page) => {
       await take(page, [["type", "57"], ["press", "Enter"], ["type", "3"]]);
-      let release;
-      const released = new Promise((resolve) => (release = resolve));
-      await page.setRequestInterception(true);
-      page.on("request", async (request) => {
-        if (request.url().endsWith("/korvelin.wasm")) await released;
-        request.continue();
-      });
+      const release = await holdBackOn(page, /\/korvelin\.wasm$/);
       page.reload().catch(() => {});
       await page.waitForFunction(() => performance.getEntriesByName("korvelin-listening").length > 0);
       await page.keyboard.type("9");

@@ -81,6 +81,19 @@ export function pagesOf(running) {
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
+// The files of `page` whose paths `pattern` matches held back at the server's door from now on;
+// returns what lets them through.
+export async function holdBackOn(page, pattern) {
+  let release;
+  const released = new Promise((resolve) => (release = resolve));
+  await page.setRequestInterception(true);
+  page.on("request", async (request) => {
+    if (pattern.test(new URL(request.url()).pathname)) await released;
+    request.continue();
+  });
+  return release;
+}
+
 // A page on `url` in a fresh profile of its own (an incognito one unless `lasting`; its session
 // storage refused where `refuseStorage`), ready
 // for input; every error on it fails the test at check(), including each breach of the page's
@@ -120,14 +133,7 @@ export async function openPage(
     });
   }
   if (holdBack) {
-    let release;
-    const released = new Promise((resolve) => (release = resolve));
-    page.release = release;
-    await page.setRequestInterception(true);
-    page.on("request", async (request) => {
-      if (holdBack.test(new URL(request.url()).pathname)) await released;
-      request.continue();
-    });
+    page.release = await holdBackOn(page, holdBack);
     // Not awaited: the page's DOMContentLoaded waits for its scripts, which may be held.
     page.goto(url).catch(() => {});
     await page.waitForSelector("main");
