@@ -39,6 +39,8 @@ export class BatchPanel {
     this.fileInput.addEventListener("change", () => {
       if (this.fileInput.files.length > 0) this.run(this.fileInput.files[0]);
     });
+    // A file chosen while the page was still loading.
+    if (this.fileInput.files.length > 0) queueMicrotask(() => this.run(this.fileInput.files[0]));
     this.separator.addEventListener("input", () => (this.separatorEdited = true));
     this.again.addEventListener("click", () => this.file && this.run(this.file));
     this.cancel.addEventListener("click", () => {

@@ -18,11 +18,15 @@ function wellFormed(work) {
 }
 
 export class SessionKeeper {
-  constructor(controls) {
+  // `typedFirst`: the user has typed in this showing before the core was there, which then
+  // finds nothing kept, so that the newer work stands and is kept in its place.
+  constructor(controls, typedFirst = false) {
     this.controls = controls;
+    this.typedFirst = typedFirst;
   }
 
   kept() {
+    if (this.typedFirst) return null;
     try {
       return wellFormed(JSON.parse(sessionStorage.getItem(KEY)));
     } catch {

@@ -1,23 +1,19 @@
 // Which of the page's two layouts the screen gets: the designed window, or the same controls
-// laid out for a phone (style.css, under .phone) where the screen is no wider than the window
-// with its frame, or the primary pointer is a finger on a screen narrower than a tablet's.
-// Only the looks change: the controls, their order and every rule stay the same.
+// laid out for a phone (style.css) on the screens the page's head names, the ones the style
+// sheet's phone layout is for: no wider than the window with its frame, or with a finger for
+// the pointer and narrower than a tablet's. Only the looks change: the controls, their order
+// and every rule stay the same.
 
-// The narrowest screen laid out as a tablet's, in CSS pixels.
-const TABLET_WIDTH = 768;
-
-// `framedWidth`: the designed window's width with its frame.
-export function phoneLayout(framedWidth) {
-  return matchMedia(
-    `(max-width: ${framedWidth}px), (pointer: coarse) and (max-width: ${TABLET_WIDTH - 0.02}px)`,
-  );
+export function phoneLayout() {
+  return matchMedia(document.querySelector('meta[name="korvelin-phone-layout"]').content);
 }
 
 export function isPhone() {
   return document.documentElement.classList.contains("phone");
 }
 
-// Follows `query` from now on; `changed(phone)` runs now and at each change of layout.
+// Follows `query` from now on, marking the root .phone while it matches; `changed(phone)` runs
+// now and at each change of layout.
 export function followLayout(query, changed) {
   const apply = () => {
     document.documentElement.classList.toggle("phone", query.matches);

@@ -1,15 +1,10 @@
-// The page: the main window built from the core's form description, a FormView the core's
-// window rules drive, and the events of the page handed to those rules. Nothing here decides
-// what a key, a click or a calculation does.
-import createKorvelin from "./korvelin.js";
-import { buildControls, setDesigned } from "./form.js";
+// The page: the main window, which its HTML carries from the core's form description, a
+// FormView the core's window rules drive, and the events of the page handed to those rules.
+// The window takes typing before the core is there; what needs the core waits for it
+// (held_input.js). Nothing here decides what a key, a click or a calculation does.
 import { keyPressOf } from "./keys.js";
-import { AboutBox, MessageBoxes, screenSize } from "./boxes.js";
-import { BatchPanel } from "./batch_panel.js";
-import { watchForUpdates } from "./offline.js";
 import { followLayout, phoneLayout } from "./layout.js";
-import { shareControls } from "./share.js";
-import { SessionKeeper } from "./kept_work.js";
+import { HeldInput, carryOutKey, holdUntilReady, typeInto } from "./held_input.js";
 
 // The program file's name the core derives the application title from.
 const PROGRAM_NAME = "korvelin";
@@ -22,64 +17,24 @@ function foldBatch(phone) {
   fold.querySelector("summary").tabIndex = phone ? 0 : -1;
 }
 
-// `resultsList`: the name of the list «Поделиться» shares.
-function buildWindow(form, frame, resultsList) {
-  const window = document.getElementById(form.name);
-  const title = document.createElement("h1");
-  title.className = "title-bar";
-  title.textContent = form.caption;
-  setDesigned(title, "bar-height", frame.titleBarHeight);
-  const menu = document.createElement("nav");
-  menu.className = "menu-bar";
-  menu.setAttribute("aria-label", "Меню");
-  setDesigned(menu, "bar-height", frame.menuBarHeight);
-  const items = new Map(
-    form.menu.map(({ name, caption }) => {
-      const item = document.createElement("button");
-      item.type = "button";
-      item.id = name;
-      item.className = "menu-item";
-      item.textContent = caption;
-      // Reached by the mouse or a touch, or by F1 and Ctrl+Q; the Tab order is the form's.
-      item.tabIndex = -1;
-      menu.append(item);
-      return [name, item];
-    }),
-  );
-  const share = shareControls(() => controls.get(resultsList).value);
-  menu.append(share.button);
-  const client = document.createElement("div");
-  client.className = "form-client";
-  setDesigned(client, "client-width", form.clientWidth);
-  setDesigned(client, "client-height", form.clientHeight);
-  client.style.backgroundColor = form.background;
-  window.append(title, menu, client, share.said);
-  const controls = buildControls(form, client);
-  return { window, client, controls, items };
-}
-
-// Labels, fields and units row by row, then the buttons and the list: the order a screen
-// reader reads and the browser's Tab enters the window in, which is the form's Tab order.
-function orderForReading(form, controls, client, tabOrder) {
-  const before = new Map(form.buddies.map(({ label, control }) => [control, label]));
-  const after = new Map(form.descriptions.map(({ label, control }) => [control, label]));
-  const index = new Map(form.controls.map((control, at) => [control.name, at]));
-  for (const name of tabOrder) {
-    const at = index.get(name);
-    const sequence = [before.get(at), at, after.get(at)].filter((i) => i !== undefined);
-    client.append(...sequence.map((i) => controls.get(form.controls[i].name)));
-  }
+// The main window as the HTML carries it: its controls and menu items by designer name.
+function windowInPage() {
+  const window = document.querySelector(".window");
+  const controls = new Map([...window.querySelectorAll(".form-client .control")].map((e) => [e.id, e]));
+  const items = new Map([...window.querySelectorAll(".menu-item:not(.share)")].map((e) => [e.id, e]));
+  return { window, controls, items };
 }
 
 // The FormView the core's rules drive. Each box's keys and closing go back to the rules, which
 // hold what follows the box; the view only draws and reports.
 class PageView {
-  constructor(controls, tabOrder, resultsList, boxes, about, rules, ended) {
+  constructor(controls, tabOrder, resultsList, boxes, about, screen, rules, ended) {
     this.controls = controls;
     this.names = new Map(tabOrder.map((name) => [controls.get(name), name]));
     this.resultsList = resultsList;
     this.boxes = boxes;
     this.about = about;
+    this.screenSize = screen;
     // The rules the boxes report to; none once the work has ended.
     this.rules = rules;
     this.ended = ended;
@@ -135,7 +90,7 @@ class PageView {
     });
   }
   screen() {
-    return screenSize();
+    return this.screenSize();
   }
   terminate() {
     this.ended();
@@ -156,72 +111,122 @@ function endWork(parts) {
   document.getElementById("start-again").focus();
 }
 
+// The window takes input at once; the core, loaded beside it, gets what waited and all after.
 async function start() {
-  const core = await createKorvelin();
+  const { window: form, controls, items } = windowInPage();
+  followLayout(phoneLayout(), foldBatch);
+  const held = new HeldInput();
+  const controlNames = new Map([...controls].map(([name, element]) => [element, name]));
+  holdUntilReady(form, controlNames, keyPressOf, held);
+  performance.mark("korvelin-listening");
+  // A press on the menu or on the window's background leaves the focus where it was.
+  form.addEventListener("mousedown", (event) => {
+    if (!controlNames.has(event.target)) event.preventDefault();
+  });
+
+  // The core compiled as its module arrives, beside the boxes' scripts.
+  const [core, { AboutBox, MessageBoxes, screenSize }, { SessionKeeper }, { shareOn }] = await Promise.all([
+    import("./korvelin.js").then(({ default: createKorvelin }) => createKorvelin()),
+    import("./boxes.js"),
+    import("./kept_work.js"),
+    import("./share.js"),
+  ]);
   const forms = core.forms();
   const main = forms.main;
   const tabOrder = forms.tabOrder;
-  const { window: form, client, controls, items } = buildWindow(main, forms.frame, forms.resultsList);
-  followLayout(phoneLayout(main.clientWidth + 2 * forms.frame.border), foldBatch);
+  const resultsList = controls.get(forms.resultsList);
+  shareOn(document.getElementById("share"), form.querySelector(".shared"), () => resultsList.value);
   document.getElementById("ended-title").textContent = main.caption;
-  orderForReading(main, controls, client, tabOrder);
 
   const boxes = new MessageBoxes(core, forms);
   const about = new AboutBox(core, forms, "about.png");
-  const batch = new BatchPanel(document.getElementById("batch"));
+  // The batch's panel once the window answers.
+  let batch = null;
   let rules = null;
-  const view = new PageView(controls, tabOrder, forms.resultsList, boxes, about, () => rules, () => {
+  const view = new PageView(controls, tabOrder, forms.resultsList, boxes, about, screenSize, () => rules, () => {
     // Deleted once the call that ended the work has returned out of the rules.
     const ended = rules;
     queueMicrotask(() => ended.delete());
     rules = null;
-    batch.stop();
+    batch?.stop();
     endWork([form, document.getElementById("batch")]);
   });
   rules = new core.PageWindow(view, PROGRAM_NAME);
   document.title = rules.applicationTitle();
-  batch.useSeparator(core.decimalSeparator());
 
   // Each call may end the work (Exit), after which there are no rules to ask.
   const forward = (call) => (rules ? call(rules) : false);
+  const edited = () => forward((r) => r.fieldEdited());
+  const keyDown = (target, press) => {
+    const name = view.names.get(target);
+    return name !== undefined && forward((r) => r.keyDown(name, press));
+  };
+  const clicked = (target) => {
+    const name = view.names.get(target);
+    if (name !== undefined) {
+      // A click, a touch or Space released on the button; Enter runs it at key-down.
+      if (document.activeElement !== target) target.focus();
+      forward((r) => r.buttonClicked(name));
+      return;
+    }
+    for (const [item, element] of items) if (element === target) forward((r) => r.menuItemChosen(item));
+  };
+  // What waited, where the focus is now: a key the rules leave to the browser is carried out
+  // as the browser would have, a text typed into the field that has the focus.
+  const handOn = (event) => {
+    switch (event.kind) {
+      case "key": {
+        const target = document.activeElement;
+        const taken = event.press !== null && keyDown(target, event.press);
+        if (!taken && carryOutKey(target, event.key)) edited();
+        break;
+      }
+      case "text":
+        if (controlNames.has(document.activeElement) && typeInto(document.activeElement, event.text)) edited();
+        break;
+      case "focus":
+        event.target.focus();
+        break;
+      case "click":
+        clicked(event.target);
+        break;
+      default:
+        edited();
+    }
+  };
 
-  rules.keepWorkIn(new SessionKeeper(controls));
+  // Nothing typed before the core is overwritten by work kept from an earlier showing.
+  const typedFirst = held.waiting.length > 0;
+  rules.keepWorkIn(new SessionKeeper(controls, typedFirst));
   form.addEventListener("input", (event) => {
-    if (event.target instanceof HTMLInputElement) forward((r) => r.fieldEdited());
+    if (held.ready && event.target instanceof HTMLInputElement) edited();
   });
   form.addEventListener("keydown", (event) => {
-    const name = view.names.get(event.target);
-    if (name === undefined || event.isComposing) return;
+    if (!held.ready || !view.names.has(event.target) || event.isComposing) return;
     // A key the rules took goes no further: no browser help for F1.
-    if (forward((r) => r.keyDown(name, keyPressOf(event)))) event.preventDefault();
+    if (keyDown(event.target, keyPressOf(event))) event.preventDefault();
   });
-  for (const name of tabOrder) {
-    const control = controls.get(name);
-    if (control instanceof HTMLButtonElement) {
-      // A click, a touch or Space released on the button; Enter runs it at key-down above.
-      control.addEventListener("click", () => {
-        if (document.activeElement !== control) control.focus();
-        forward((r) => r.buttonClicked(name));
-      });
-    }
-  }
-  for (const [name, item] of items) {
-    item.addEventListener("click", () => forward((r) => r.menuItemChosen(name)));
-  }
-  // A press on the menu or on the window's background leaves the focus where it was.
-  form.addEventListener("mousedown", (event) => {
-    if (!view.names.has(event.target)) event.preventDefault();
+  form.addEventListener("click", (event) => {
+    const target = event.target.closest("button");
+    if (held.ready && target && (view.names.has(target) || items.has(target.id))) clicked(target);
   });
   addEventListener("languagechange", () => {
     if (!rules) return;
     rules.settingsChanged();
-    batch.useSeparator(core.decimalSeparator());
+    batch?.useSeparator(core.decimalSeparator());
   });
 
-  form.hidden = false;
-  controls.get(tabOrder[0]).focus();
-  document.documentElement.dataset.ready = "";
+  // The focus where the window opens it, unless the user has put it elsewhere in the window.
+  if (!form.contains(document.activeElement)) controls.get(tabOrder[0]).focus();
+  held.release(handOn);
   performance.mark("korvelin-usable");
+
+  const [{ BatchPanel }, { watchForUpdates }] = await Promise.all([import("./batch_panel.js"), import("./offline.js")]);
+  if (rules) {
+    batch = new BatchPanel(document.getElementById("batch"));
+    batch.useSeparator(core.decimalSeparator());
+  }
+  document.documentElement.dataset.ready = "";
   watchForUpdates(document.getElementById("update"));
 }
 

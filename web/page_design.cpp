@@ -1,8 +1,12 @@
-// The page's design facts as the form description gives them, one NAME=value a line, for the
-// build to fill into the files that are read before the core is loaded (fill_design.cmake): the
-// page's style, its HTML and its manifest.
+// The page's design facts as the form description gives them, one NAME=value a line as it
+// starts, and the forms as the page's module gives them, for the build to fill into the files
+// that are read before the core is loaded (render_window.mjs, fill_design.cmake): the page's
+// style, its HTML with the main window in it, and its manifest.
+#include <emscripten/bind.h>
+
 #include <cstdio>
 
+#include "form_bindings.h"
 #include "form_description.h"
 
 namespace {
@@ -26,4 +30,8 @@ int main() {
     // The window's own font, which the menu bar and the title bar take.
     std::printf("KORVELIN_WEB_FORM_FONT=%d\n", -kMainForm.fontHeight);
     return 0;
+}
+
+EMSCRIPTEN_BINDINGS(korvelin_page_design) {
+    emscripten::function("forms", &korvelin::web::forms);
 }

@@ -21,15 +21,28 @@ POLICY_FILE = pathlib.Path(__file__).with_name("content-security-policy.txt")
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 
+def quality(parameters):
+    """The q of an Accept-Encoding item's parameters: 1 where none is given, 0 where unreadable."""
+    for parameter in parameters.split(";"):
+        name, _, value = parameter.strip().partition("=")
+        if name.strip().lower() == "q":
+            try:
+                return float(value.strip())
+            except ValueError:
+                return 0.0
+    return 1.0
+
+
 def accepted(accept_encoding):
-    """The encodings an Accept-Encoding header accepts: those named without q=0."""
-    names = set()
+    """The encodings of ENCODINGS that an Accept-Encoding header accepts: those it names, or
+    covers by *, with a q above 0."""
+    named = {}
     for item in accept_encoding.split(","):
         name, _, parameters = item.strip().partition(";")
-        quality = parameters.strip()
-        if name and quality.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
-            names.add(name.strip().lower())
-    return names
+        if name.strip():
+            named[name.strip().lower()] = quality(parameters)
+    anything = named.get("*", 0.0)
+    return {encoding for encoding, _ in ENCODINGS if named.get(encoding, anything) > 0}
 
 
 def is_fresh(copy, original):
@@ -79,6 +92,13 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         # the files for offline use.
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def copyfile(self, source, outputfile):
+        # A browser that has what it wanted, or was closed, may hang up before the end.
+        try:
+            super().copyfile(source, outputfile)
+        except (BrokenPipeError, ConnectionResetError):
+            pass
 
     def log_message(self, format, *args):
         pass

@@ -4,18 +4,9 @@
 // How long «Скопировано» stays, in milliseconds.
 const SAID_FOR = 2500;
 
-// The button for the menu bar, sharing the text `lines()` gives, and the notice beside the window.
-export function shareControls(lines) {
-  const button = document.createElement("button");
-  button.type = "button";
-  button.id = "share";
-  button.className = "menu-item share";
-  button.textContent = "Поделиться";
-  // Reached by a touch, as the menu's items; the Tab order is the form's.
-  button.tabIndex = -1;
-  const said = document.createElement("p");
-  said.className = "shared";
-  said.setAttribute("role", "status");
+// «Поделиться», the menu bar's `button`, shares the text `lines()` gives; `said` beside the
+// window says «Скопировано».
+export function shareOn(button, said, lines) {
   let timer = 0;
   button.addEventListener("click", async () => {
     const text = lines();
@@ -33,5 +24,4 @@ export function shareControls(lines) {
     clearTimeout(timer);
     timer = setTimeout(() => (said.textContent = ""), SAID_FOR);
   });
-  return { button, said };
 }

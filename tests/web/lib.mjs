@@ -81,11 +81,29 @@ export function pagesOf(running) {
 export const desktop = { width: 800, height: 600 };
 export const phone = { width: 360, height: 640, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
 
+// The files of `page` whose paths `pattern` matches held back at the server's door from now on;
+// returns what lets them through.
+export async function holdBackOn(page, pattern) {
+  let release;
+  const released = new Promise((resolve) => (release = resolve));
+  await page.setRequestInterception(true);
+  page.on("request", async (request) => {
+    if (pattern.test(new URL(request.url()).pathname)) await released;
+    request.continue();
+  });
+  return release;
+}
+
 // A page on `url` in a fresh profile of its own (an incognito one unless `lasting`; its session
 // storage refused where `refuseStorage`), ready
 // for input; every error on it fails the test at check(), including each breach of the page's
-// policy.
-export async function openPage(browser, url, { viewport = desktop, locale, lasting = false, refuseStorage = false } = {}) {
+// policy. With `holdBack`, the files whose paths it matches are held back until
+// `page.release()`, and the page is given as soon as its HTML is being read.
+export async function openPage(
+  browser,
+  url,
+  { viewport = desktop, locale, lasting = false, refuseStorage = false, holdBack } = {},
+) {
   const context = lasting ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   const problems = [];
@@ -114,8 +132,15 @@ export async function openPage(browser, url, { viewport = desktop, locale, lasti
       });
     });
   }
-  await page.goto(url);
-  await page.waitForSelector("html[data-ready]");
+  if (holdBack) {
+    page.release = await holdBackOn(page, holdBack);
+    // Not awaited: the page's DOMContentLoaded waits for its scripts, which may be held.
+    page.goto(url).catch(() => {});
+    await page.waitForSelector("main");
+  } else {
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]");
+  }
   page.check = async () => {
     const breaches = await page.evaluate(() => globalThis.policyBreaches ?? []);
     assert.deepEqual([...problems, ...breaches], []);

@@ -1,13 +1,14 @@
 // The site's precompressed copies and the server of `scripts/dev.sh web` sending them: each file
-// that compresses has a .gz beside it with exactly its bytes, sent in its place with
-// Content-Encoding only where the request accepts gzip, under the file's own type.
+// that compresses has a .br and a .gz beside it with exactly its bytes, one of them sent in its
+// place with Content-Encoding where the request accepts that encoding (brotli first), under the
+// file's own type.
 import assert from "node:assert/strict";
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import http from "node:http";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { gunzipSync } from "node:zlib";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { serve, site } from "./lib.mjs";
 
 let server;
@@ -33,23 +34,31 @@ function get(name, acceptEncoding, from = server) {
 const compressible = /\.(html|css|js|wasm|webmanifest|svg)$/;
 const files = readdirSync(site, { recursive: true }).filter((name) => compressible.test(name));
 
-test("every file that compresses has a .gz copy of exactly its bytes", () => {
+const decoders = { br: brotliDecompressSync, gzip: gunzipSync };
+
+test("every file that compresses has a .br and a .gz copy of exactly its bytes", () => {
   assert.ok(files.includes("korvelin.wasm") && files.includes("index.html"), `only ${files}`);
   for (const name of files) {
     const original = readFileSync(path.join(site, name));
-    const copy = gunzipSync(readFileSync(path.join(site, `${name}.gz`)));
-    assert.ok(copy.equals(original), `${name}.gz is not ${name}`);
+    for (const [suffix, decode] of [[".br", decoders.br], [".gz", decoders.gzip]]) {
+      const copy = decode(readFileSync(path.join(site, `${name}${suffix}`)));
+      assert.ok(copy.equals(original), `${name}${suffix} is not ${name}`);
+    }
   }
 });
 
-test("the copy is sent where the request accepts gzip, the file itself elsewhere", async () => {
+test("brotli is sent where the request accepts it, else gzip, else the file itself", async () => {
   const cases = [
-    { name: "korvelin.wasm", accept: "gzip, deflate, br", encoding: "gzip", type: "application/wasm" },
-    { name: "", accept: "br;q=1.0, gzip;q=0.5", encoding: "gzip", type: "text/html" },
+    { name: "korvelin.wasm", accept: "gzip, deflate, br", encoding: "br", type: "application/wasm" },
+    { name: "", accept: "br;q=0.1, gzip;q=1.0", encoding: "br", type: "text/html" },
+    { name: "korvelin.js", accept: "br;q=0, gzip", encoding: "gzip", type: "text/javascript" },
     { name: "style.css", accept: "GZIP", encoding: "gzip", type: "text/css" },
-    { name: "page.js", accept: "gzip;q=0, deflate", encoding: undefined, type: "text/javascript" },
+    { name: "manifest.webmanifest", accept: "*", encoding: "br", type: "application/manifest+json" },
+    { name: "icons/korvelin.svg", accept: "*, br;q=0", encoding: "gzip", type: "image/svg+xml" },
+    { name: "page.js", accept: "gzip;q=0, br;q=0.000, deflate", encoding: undefined, type: "text/javascript" },
     { name: "page.js", accept: undefined, encoding: undefined, type: "text/javascript" },
-    { name: "about.png", accept: "gzip", encoding: undefined, type: "image/png" },
+    { name: "keys.js", accept: "br;q=high, gzip;q=", encoding: undefined, type: "text/javascript" },
+    { name: "about.png", accept: "br, gzip", encoding: undefined, type: "image/png" },
   ];
   for (const { name, accept, encoding, type } of cases) {
     const { headers, body } = await get(name, accept);
@@ -59,7 +68,8 @@ test("the copy is sent where the request accepts gzip, the file itself elsewhere
     assert.match(headers.vary ?? "", /Accept-Encoding/, what);
     assert.ok(headers["content-security-policy"], `${what}: no policy`);
     const original = readFileSync(path.join(site, name || "index.html"));
-    assert.ok((encoding ? gunzipSync(body) : body).equals(original), `${what}: not the file's bytes`);
+    const decoded = encoding ? decoders[encoding](body) : body;
+    assert.ok(decoded.equals(original), `${what}: not the file's bytes`);
     assert.equal(Number(headers["content-length"]), body.length, what);
   }
 });
@@ -73,7 +83,7 @@ test("a copy older than its file, as after the file was edited, is not sent", as
     const later = new Date(Date.now() + 5000);
     utimesSync(path.join(folder, "page.js"), later, later);
     edited = await serve(folder);
-    const { headers, body } = await get("page.js", "gzip", edited);
+    const { headers, body } = await get("page.js", "br, gzip", edited);
     assert.equal(headers["content-encoding"], undefined);
     assert.equal(body.toString(), "// edited\n");
   } finally {

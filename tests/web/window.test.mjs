@@ -489,7 +489,10 @@ describe("Exit", () => {
 
   test("closes a window the browser lets the page close", () =>
     withPage({}, async (page) => {
-      const opened = new Promise((resolve) => page.browserContext().once("targetcreated", resolve));
+      // The popup's own target, not the service worker's, which the page may start meanwhile.
+      const opened = page
+        .browserContext()
+        .waitForTarget((target) => target.type() === "page" && target.opener() === page.target());
       await page.evaluate((url) => window.open(url, "_blank", "popup"), running.server.url);
       const popup = await (await opened).page();
       await popup.waitForSelector("html[data-ready]");
