@@ -55,15 +55,15 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     // A cubic decimetre holds 10^6 cubic millimetres.
     constexpr std::size_t kCubicMillimetresPerCubicDecimetreExponent = 6;
 
-    const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
-    if (!T::isFinite(outer)) {
+    Real outer;
+    if (!reading::readsAsNumber(inputs.outerDiameter, separator, outer)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (outer < zero) {
         return refusal(OutcomeKind::NegativeOuterDiameter, out);
     }
-    const Real inner = reading::readNumber<Real>(inputs.innerDiameter, separator);
-    if (!T::isFinite(inner)) {
+    Real inner;
+    if (!reading::readsAsNumber(inputs.innerDiameter, separator, inner)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (inner > outer) {
@@ -77,8 +77,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    const Real length = reading::readNumber<Real>(inputs.length, separator);
-    if (!T::isFinite(length)) {
+    Real length;
+    if (!reading::readsAsNumber(inputs.length, separator, length)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     const Real lengthTimesArea = length * T::fromDouble(area);
@@ -88,8 +88,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    const Real density = reading::readNumber<Real>(inputs.density, separator);
-    if (!T::isFinite(density)) {
+    Real density;
+    if (!reading::readsAsNumber(inputs.density, separator, density)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     const double mass = watch.stored(density * T::fromDouble(volume));  // kg
@@ -103,6 +103,12 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     bool negative = false;
     std::uint64_t digits = 0;
     const bool inThousandths = detail::threeDecimalDigits(mass, negative, digits);
+    // Below 10^15 thousandths the grams are far inside the range and their text is the
+    // thousandths' own, so neither the value read back nor its double is needed.
+    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
+        return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
+                      out);
+    }
     const Real grams = inThousandths ? reading::shortValueOf<Real>(negative, digits, -3)
                                      : readLargeMass<Real>(mass);
     if (!T::isFinite(grams)) {
@@ -111,10 +117,6 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     const double rounded = watch.stored(grams);
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
-    }
-    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
-        return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
-                      out);
     }
     return result(inputs, generalText(rounded, separator), out);
 }

@@ -295,15 +295,10 @@ KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator sep
     return true;
 }
 
-// The text-to-number rule. A value that is not finite stands for a refusal: a text that is
-// not a number, or one whose value leaves the range (every number it accepts is finite).
+// Every text but a plain decimal, by the scan and the general steps: out of line, as the texts
+// typed most never take them.
 template <typename Real>
-KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
-    std::uint64_t digits;
-    std::int64_t plainPower;
-    if (isPlainDecimal(text, separator, digits, plainPower)) {
-        return shortValueOf<Real>(false, digits, plainPower);
-    }
+KORVELIN_OUT_OF_LINE Real readOtherForms(std::string_view text, DecimalSeparator separator) {
     NumberParts parts;
     if (!scan(text, separator, parts)) {
         return RealTraits<Real>::notANumber();
@@ -313,6 +308,33 @@ KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separat
         return shortValueOf<Real>(parts.negative, parts.digits, power);
     }
     return valueOf<Real>(parts);
+}
+
+// The text-to-number rule. A value that is not finite stands for a refusal: a text that is
+// not a number, or one whose value leaves the range (every number it accepts is finite).
+template <typename Real>
+KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
+    std::uint64_t digits;
+    std::int64_t plainPower;
+    if (isPlainDecimal(text, separator, digits, plainPower)) {
+        return shortValueOf<Real>(false, digits, plainPower);
+    }
+    return readOtherForms<Real>(text, separator);
+}
+
+// The same rule as readNumber, false for a refusal; a plain decimal is always in the range and
+// needs no check.
+template <typename Real>
+KORVELIN_IN_LINE bool readsAsNumber(std::string_view text, DecimalSeparator separator,
+                                    Real& value) {
+    std::uint64_t digits;
+    std::int64_t plainPower;
+    if (isPlainDecimal(text, separator, digits, plainPower)) {
+        value = shortValueOf<Real>(false, digits, plainPower);
+        return true;
+    }
+    value = readOtherForms<Real>(text, separator);
+    return RealTraits<Real>::isFinite(value);
 }
 
 }  // namespace korvelin::reading
