@@ -17,6 +17,8 @@ namespace korvelin::steps {
 // Each fills the outcome in place, so that a caller running many can keep one text buffer.
 void refusal(OutcomeKind kind, CalcOutcome& outcome);
 void result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome);
+void result(const MassInputTexts& inputs, const detail::ThousandthsText& mass,
+            CalcOutcome& outcome);
 
 // Every input is finite, so an infinity or NaN can only come from an overflow. Each stage
 // ends in a stored double, and every operation on the way carries an infinity or NaN on (an
@@ -106,8 +108,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     // Below 10^15 thousandths the grams are far inside the range and their text is the
     // thousandths' own, so neither the value read back nor its double is needed.
     if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
-        return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
-                      out);
+        return result(inputs, detail::ThousandthsText(negative, digits, separator), out);
     }
     const Real grams = inThousandths ? reading::shortValueOf<Real>(negative, digits, -3)
                                      : readLargeMass<Real>(mass);

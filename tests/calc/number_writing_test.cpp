@@ -307,9 +307,11 @@ TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
         const DecimalSeparator separator = separators[i % 2];
         Extended grams = Extended::fromUnsigned(thousandths) / Extended::fromUnsigned(1000);
         const double rounded = toDouble(negative ? -grams : grams);
-        const std::string direct(
-            detail::generalTextOfThousandths(negative, thousandths, separator).view());
-        if (direct != generalText(rounded, separator) && ++mismatches <= 5) {
+        const detail::ThousandthsText text(negative, thousandths, separator);
+        char bytes[40];
+        const std::string direct(bytes, text.writeTo(bytes));
+        if ((direct != generalText(rounded, separator) || text.size() != direct.size()) &&
+            ++mismatches <= 5) {
             ADD_FAILURE() << thousandths << ": " << direct << " / "
                           << generalText(rounded, separator);
         }
