@@ -35,6 +35,12 @@ struct OverflowWatch {
         overflowed = overflowed || !std::isfinite(narrowed);
         return narrowed;
     }
+    // The same, read back at once, as the next stage takes it.
+    KORVELIN_IN_LINE Real storedAndReadBack(Real value) {
+        const Real narrowed = RealTraits<Real>::roundedToDouble(value);
+        overflowed = overflowed || !RealTraits<Real>::isFinite(narrowed);
+        return narrowed;
+    }
 };
 
 // The three-decimal text of a finite mass of 10^16 or more, read back: its digits scaled by
@@ -74,7 +80,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
 
     OverflowWatch<Real> watch;
     const Real annulus = (outer * outer - inner * inner) * T::kThreePointOneFour;
-    const double area = watch.stored(T::quarterOf(annulus));  // mm2
+    const Real area = watch.storedAndReadBack(T::quarterOf(annulus));  // mm2
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -83,9 +89,8 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (!reading::readsAsNumber(inputs.length, separator, length)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const Real lengthTimesArea = length * T::fromDouble(area);
-    const double volume = watch.stored(T::dividedBySmallPower(
-        lengthTimesArea, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
+    const Real volume = watch.storedAndReadBack(
+        T::dividedBySmallPower(length * area, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -94,7 +99,7 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     if (!reading::readsAsNumber(inputs.density, separator, density)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const double mass = watch.stored(density * T::fromDouble(volume));  // kg
+    const double mass = watch.stored(density * volume);  // kg
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }

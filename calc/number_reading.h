@@ -270,28 +270,28 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
 // pass without a branch per kind of character.
 KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
                                      std::uint64_t& digits, std::int64_t& power) {
-    if (text.empty() || text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
+    if (text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
         return false;
     }
-    const char sep = separator.utf8()[0];
-    const char* separatorAt = nullptr;
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::uint64_t value = 0;
-    for (const char* p = text.data(); p != text.data() + text.size(); ++p) {
-        const auto digit = static_cast<unsigned>(*p) - '0';
-        if (digit < 10) {
+    auto takeDigits = [&] {
+        for (unsigned digit; p != end && (digit = static_cast<unsigned>(*p) - '0') < 10; ++p) {
             value = value * 10 + digit;
-        } else if (*p == sep && separatorAt == nullptr) {
-            separatorAt = p;
-        } else {
-            return false;
         }
-    }
-    const std::size_t count = text.size() - (separatorAt != nullptr);
-    if (count == 0 || count > kMaxExactDigits) {
+    };
+    takeDigits();
+    const bool separated = p != end && *p == separator.utf8()[0];
+    p += separated;
+    const char* const fraction = p;
+    takeDigits();
+    const std::size_t count = text.size() - separated;
+    if (p != end || count == 0 || count > kMaxExactDigits) {
         return false;
     }
     digits = value;
-    power = separatorAt == nullptr ? 0 : separatorAt + 1 - (text.data() + text.size());
+    power = fraction - end;  // minus the count of decimals
     return true;
 }
 
