@@ -45,10 +45,11 @@ echo "$runs" | awk -F'\t' '
         }
         print "| calculate | native GCC, ns | WebAssembly under node, ns | ratio |"
         print "|---|---:|---:|---:|"
-        split("pipe mix", cases, " ")
+        split("pipe mix table", cases, " ")
         names["pipe"] = "57x3 L=1000 7.85"
         names["mix"] = "a mix of 16 inputs"
-        for (i = 1; i <= 2; i++) {
+        names["table"] = "the powers of ten made (once, as the page does)"
+        for (i = 1; i <= 3; i++) {
             c = cases[i]
             printf "| %s | %.0f | %.0f | %.2f |\n", names[c], best["native", c], best["wasm", c],
                 best["wasm", c] / best["native", c]
