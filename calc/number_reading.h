@@ -266,8 +266,8 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
 
 // The texts typed most: digits and perhaps a separator of one byte, nothing else, at most 19
 // digits and at least one. Their digits make one integer, leading zeros adding nothing, and
-// the power of ten is minus the count of decimals: what scan and isShort make of them, in one
-// pass without a branch per kind of character.
+// the power of ten is minus the count of decimals: what scan and isShort make of them, read as
+// two runs of digits around the separator, each digit tested once.
 KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
                                      std::uint64_t& digits, std::int64_t& power) {
     if (text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
