@@ -1,7 +1,9 @@
 // `calculate` per call, timed the same way wherever the program runs (natively, or as
 // WebAssembly under node), so that bench/wasm_calculate.sh can set the figures side by side.
 // Prints one line per case: its name, TAB, nanoseconds per call in the fastest of 15 rounds,
-// the one that other work on the machine slowed least.
+// the one that other work on the machine slowed least. The last case is the making of the
+// table of powers of ten, which the page's module does once, for its first value far from a
+// mass's size.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "mass_calculation.h"
+#include "powers_of_ten_table.h"
 
 namespace {
 
@@ -64,5 +67,12 @@ int main() {
     const double mixNs = fastestNanoseconds(200000, [&](std::size_t i) {
         sink += korvelin::calculate(mix[i % mix.size()], {}).text.size();
     });
-    std::printf("pipe\t%.1f\nmix\t%.1f\nchecksum\t%zu\n", pipeNs, mixNs, sink);
+    std::size_t tableSink = 0;
+    const double tableNs = fastestNanoseconds(20, [&](std::size_t) {
+        for (const auto& power : korvelin::detail::powers_table::madeAtRunTime()) {
+            tableSink += static_cast<std::size_t>(power.low >> 60);
+        }
+    });
+    std::printf("pipe\t%.1f\nmix\t%.1f\ntable\t%.1f\nchecksum\t%zu\n", pipeNs, mixNs, tableNs,
+                sink + tableSink);
 }

@@ -48,9 +48,12 @@ echo "$runs" | awk -F'\t' '
         split("pipe mix", cases, " ")
         names["pipe"] = "57x3 L=1000 7.85"
         names["mix"] = "a mix of 16 inputs"
+        names["table"] = "the powers of ten made (once, as the page does)"
         for (i = 1; i <= 2; i++) {
             c = cases[i]
             printf "| %s | %.0f | %.0f | %.2f |\n", names[c], best["native", c], best["wasm", c],
                 best["wasm", c] / best["native", c]
         }
+        # GCC makes the table as it compiles, so the native figure is only a copy of it.
+        printf "| %s | | %.0f | |\n", names["table"], best["wasm", "table"]
     }'

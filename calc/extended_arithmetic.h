@@ -74,6 +74,26 @@ KORVELIN_IN_LINE double toDouble(Extended x) {
     return detail::toDoubleInGeneral(x);
 }
 
+// toExtended(toDouble(x)), as a double stored and read back gives it; in the normal doubles'
+// range, 53 bits of the significand kept, rounded to nearest even, without a double between.
+KORVELIN_IN_LINE Extended roundedToDouble(Extended x) {
+    constexpr unsigned kLowestNormal = Extended::kExponentBias - 1022;
+    constexpr unsigned kHighestNormal = Extended::kExponentBias + 1023;
+    const unsigned exponent = x.biasedExponent();
+    if (exponent - kLowestNormal <= kHighestNormal - kLowestNormal &&
+        (x.significand() & detail::kLeadingBit) != 0) {
+        std::uint64_t kept = x.significand() >> 11;
+        kept += detail::roundsUp(kept, x.significand() << 53);
+        // Rounded up to 2^53, the value is the next power of two.
+        const auto carry = static_cast<unsigned>(kept >> 53);
+        if (exponent + carry <= kHighestNormal) {
+            return Extended::fromBits(x.isNegative(), static_cast<std::uint16_t>(exponent + carry),
+                                      kept << (11 - carry));
+        }
+    }
+    return toExtended(toDouble(x));
+}
+
 // x * 10 + digit, each of the two operations rounded, for an x that is zero or a positive whole
 // number, as the reading accumulates digits; quicker than the two.
 inline Extended timesTenPlus(Extended x, unsigned digit) {

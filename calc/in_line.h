@@ -8,3 +8,10 @@
 #else
 #define KORVELIN_IN_LINE inline
 #endif
+
+// The long and rare ways, kept out of their callers so that the common way stays short.
+#if defined(__GNUC__)
+#define KORVELIN_OUT_OF_LINE [[gnu::noinline]]
+#else
+#define KORVELIN_OUT_OF_LINE
+#endif

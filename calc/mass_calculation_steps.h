@@ -17,6 +17,8 @@ namespace korvelin::steps {
 // Each fills the outcome in place, so that a caller running many can keep one text buffer.
 void refusal(OutcomeKind kind, CalcOutcome& outcome);
 void result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome);
+void result(const MassInputTexts& inputs, const detail::ThousandthsText& mass,
+            CalcOutcome& outcome);
 
 // Every input is finite, so an infinity or NaN can only come from an overflow. Each stage
 // ends in a stored double, and every operation on the way carries an infinity or NaN on (an
@@ -31,6 +33,12 @@ struct OverflowWatch {
     KORVELIN_IN_LINE double stored(Real value) {
         const double narrowed = RealTraits<Real>::toDouble(value);
         overflowed = overflowed || !std::isfinite(narrowed);
+        return narrowed;
+    }
+    // The same, read back at once, as the next stage takes it.
+    KORVELIN_IN_LINE Real storedAndReadBack(Real value) {
+        const Real narrowed = RealTraits<Real>::roundedToDouble(value);
+        overflowed = overflowed || !RealTraits<Real>::isFinite(narrowed);
         return narrowed;
     }
 };
@@ -55,15 +63,15 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     // A cubic decimetre holds 10^6 cubic millimetres.
     constexpr std::size_t kCubicMillimetresPerCubicDecimetreExponent = 6;
 
-    const Real outer = reading::readNumber<Real>(inputs.outerDiameter, separator);
-    if (!T::isFinite(outer)) {
+    Real outer;
+    if (!reading::readsAsNumber(inputs.outerDiameter, separator, outer)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (outer < zero) {
         return refusal(OutcomeKind::NegativeOuterDiameter, out);
     }
-    const Real inner = reading::readNumber<Real>(inputs.innerDiameter, separator);
-    if (!T::isFinite(inner)) {
+    Real inner;
+    if (!reading::readsAsNumber(inputs.innerDiameter, separator, inner)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
     if (inner > outer) {
@@ -72,27 +80,26 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
 
     OverflowWatch<Real> watch;
     const Real annulus = (outer * outer - inner * inner) * T::kThreePointOneFour;
-    const double area = watch.stored(T::quarterOf(annulus));  // mm2
+    const Real area = watch.storedAndReadBack(T::quarterOf(annulus));  // mm2
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    const Real length = reading::readNumber<Real>(inputs.length, separator);
-    if (!T::isFinite(length)) {
+    Real length;
+    if (!reading::readsAsNumber(inputs.length, separator, length)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const Real lengthTimesArea = length * T::fromDouble(area);
-    const double volume = watch.stored(T::dividedBySmallPower(
-        lengthTimesArea, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
+    const Real volume = watch.storedAndReadBack(
+        T::dividedBySmallPower(length * area, kCubicMillimetresPerCubicDecimetreExponent));  // dm3
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
 
-    const Real density = reading::readNumber<Real>(inputs.density, separator);
-    if (!T::isFinite(density)) {
+    Real density;
+    if (!reading::readsAsNumber(inputs.density, separator, density)) {
         return refusal(OutcomeKind::ConversionFailure, out);
     }
-    const double mass = watch.stored(density * T::fromDouble(volume));  // kg
+    const double mass = watch.stored(density * volume);  // kg
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
     }
@@ -103,6 +110,11 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     bool negative = false;
     std::uint64_t digits = 0;
     const bool inThousandths = detail::threeDecimalDigits(mass, negative, digits);
+    // Below 10^15 thousandths the grams are far inside the range and their text is the
+    // thousandths' own, so neither the value read back nor its double is needed.
+    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
+        return result(inputs, detail::ThousandthsText(negative, digits, separator), out);
+    }
     const Real grams = inThousandths ? reading::shortValueOf<Real>(negative, digits, -3)
                                      : readLargeMass<Real>(mass);
     if (!T::isFinite(grams)) {
@@ -111,10 +123,6 @@ void calculate(const MassInputTexts& inputs, DecimalSeparator separator, CalcOut
     const double rounded = watch.stored(grams);
     if (watch.overflowed) {
         return refusal(OutcomeKind::ArithmeticOverflow, out);
-    }
-    if (inThousandths && digits < detail::kThousandthsWrittenDirectly) {
-        return result(inputs, detail::generalTextOfThousandths(negative, digits, separator).view(),
-                      out);
     }
     return result(inputs, generalText(rounded, separator), out);
 }

@@ -266,33 +266,48 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
 
 // The texts typed most: digits and perhaps a separator of one byte, nothing else, at most 19
 // digits and at least one. Their digits make one integer, leading zeros adding nothing, and
-// the power of ten is minus the count of decimals: what scan and isShort make of them, in one
-// pass without a branch per kind of character.
+// the power of ten is minus the count of decimals: what scan and isShort make of them, read as
+// two runs of digits around the separator, each digit tested once.
 KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
                                      std::uint64_t& digits, std::int64_t& power) {
-    if (text.empty() || text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
+    if (text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
         return false;
     }
-    const char sep = separator.utf8()[0];
-    const char* separatorAt = nullptr;
+    const char* p = text.data();
+    const char* const end = p + text.size();
     std::uint64_t value = 0;
-    for (const char* p = text.data(); p != text.data() + text.size(); ++p) {
-        const auto digit = static_cast<unsigned>(*p) - '0';
-        if (digit < 10) {
+    auto takeDigits = [&] {
+        for (unsigned digit; p != end && (digit = static_cast<unsigned>(*p) - '0') < 10; ++p) {
             value = value * 10 + digit;
-        } else if (*p == sep && separatorAt == nullptr) {
-            separatorAt = p;
-        } else {
-            return false;
         }
-    }
-    const std::size_t count = text.size() - (separatorAt != nullptr);
-    if (count == 0 || count > kMaxExactDigits) {
+    };
+    takeDigits();
+    const bool separated = p != end && *p == separator.utf8()[0];
+    p += separated;
+    const char* const fraction = p;
+    takeDigits();
+    const std::size_t count = text.size() - separated;
+    if (p != end || count == 0 || count > kMaxExactDigits) {
         return false;
     }
     digits = value;
-    power = separatorAt == nullptr ? 0 : separatorAt + 1 - (text.data() + text.size());
+    power = fraction - end;  // minus the count of decimals
     return true;
+}
+
+// Every text but a plain decimal, by the scan and the general steps: out of line, as the texts
+// typed most never take them.
+template <typename Real>
+KORVELIN_OUT_OF_LINE Real readOtherForms(std::string_view text, DecimalSeparator separator) {
+    NumberParts parts;
+    if (!scan(text, separator, parts)) {
+        return RealTraits<Real>::notANumber();
+    }
+    std::int64_t power;
+    if (isShort(parts, power)) {
+        return shortValueOf<Real>(parts.negative, parts.digits, power);
+    }
+    return valueOf<Real>(parts);
 }
 
 // The text-to-number rule. A value that is not finite stands for a refusal: a text that is
@@ -304,15 +319,22 @@ KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separat
     if (isPlainDecimal(text, separator, digits, plainPower)) {
         return shortValueOf<Real>(false, digits, plainPower);
     }
-    NumberParts parts;
-    if (!scan(text, separator, parts)) {
-        return RealTraits<Real>::notANumber();
+    return readOtherForms<Real>(text, separator);
+}
+
+// The same rule as readNumber, false for a refusal; a plain decimal is always in the range and
+// needs no check.
+template <typename Real>
+KORVELIN_IN_LINE bool readsAsNumber(std::string_view text, DecimalSeparator separator,
+                                    Real& value) {
+    std::uint64_t digits;
+    std::int64_t plainPower;
+    if (isPlainDecimal(text, separator, digits, plainPower)) {
+        value = shortValueOf<Real>(false, digits, plainPower);
+        return true;
     }
-    std::int64_t power;
-    if (isShort(parts, power)) {
-        return shortValueOf<Real>(parts.negative, parts.digits, power);
-    }
-    return valueOf<Real>(parts);
+    value = readOtherForms<Real>(text, separator);
+    return RealTraits<Real>::isFinite(value);
 }
 
 }  // namespace korvelin::reading

@@ -6,42 +6,22 @@
 #include <cstring>
 #include <string_view>
 
+#include "decimal_digits.h"
 #include "eighteen_digits.h"
 #include "grams_text.h"
 #include "number_text.h"
-#include "short_copy.h"
-#include "thousandths.h"
 
 namespace korvelin {
 
 namespace {
 
+using detail::decimalDigitCount;
+using detail::kDigitPairs;
+
 constexpr int kFormDigits = 18;
 constexpr int kGeneralDigits = 15;
 constexpr int kThreeDecimalWidth = 8;
 constexpr int kScientificFrom = 19;  // digits before the point at 10^18 and above
-
-// "00" to "99", for writing digits two at a time.
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-constexpr auto kPowersOfTen = [] {
-    std::array<std::uint64_t, 20> powers{};  // 10^19 is the last below 2^64
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i) {
-        powers[i] = powers[i - 1] * 10;
-    }
-    return powers;
-}();
-
-// How many decimal digits the value has; one for zero. From the bit length, floor(log10) is
-// the guess or one below it (1233 / 4096 is just above log10(2)).
-int decimalDigitCount(std::uint64_t value) {
-    const int guess = ((63 - std::countl_zero(value | 1)) * 1233) >> 12;
-    return guess + 1 + (value >= kPowersOfTen[static_cast<std::size_t>(guess) + 1]);
-}
 
 // Up to 18 decimal digits, kept on the stack.
 class DigitString {
@@ -259,7 +239,7 @@ std::string threeDecimalText(double value, DecimalSeparator separator) {
     return text.text();
 }
 
-bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& digits) {
+bool detail::threeDecimalDigitsInGeneral(double value, bool& negative, std::uint64_t& digits) {
     if (!std::isfinite(value)) {
         return false;
     }
@@ -269,10 +249,6 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
         return true;
     }
     const double magnitude = std::fabs(value);
-    if (magnitude < kThousandthsDirectlyBelow && thousandthsDirectly(magnitude, digits)) {
-        negative = digits != 0 && std::signbit(value);
-        return true;
-    }
     // The same rounding as threeDecimalForm, on the 18 digits as one integer: keep the first
     // N + 3 of them, up by one when the first dropped digit is 5 or more.
     const EighteenDigits eighteen = eighteenDigits(magnitude);
@@ -283,7 +259,8 @@ bool detail::threeDecimalDigits(double value, bool& negative, std::uint64_t& dig
     if (keep >= kFormDigits) {
         digits = eighteen.digits * (keep == kFormDigits ? 1 : 10);
     } else if (keep >= 0) {
-        const std::uint64_t unit = kPowersOfTen[static_cast<std::size_t>(kFormDigits - keep)];
+        const std::uint64_t unit =
+            detail::kIntegerPowersOfTen[static_cast<std::size_t>(kFormDigits - keep)];
         digits = eighteen.digits / unit + (eighteen.digits % unit >= unit / 2);
     }
     // A value that rounds to zero is written without its sign.
@@ -300,38 +277,6 @@ void detail::largeValueDigits(double value, bool& negative, std::uint64_t& digit
         digits /= 10;
         ++power;
     }
-}
-
-detail::ShortNumberText detail::generalTextOfThousandths(bool negative, std::uint64_t thousandths,
-                                                         DecimalSeparator separator) {
-    ShortNumberText text;
-    char* out = text.bytes;
-    if (negative && thousandths != 0) {
-        *out++ = '-';
-    }
-    // The whole part written in place from its last digit, two digits at a time.
-    std::uint64_t rest = thousandths / 1000;
-    out += decimalDigitCount(rest);
-    char* first = out;
-    for (; rest >= 100; rest /= 100) {
-        first -= 2;
-        std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
-    }
-    if (rest >= 10) {
-        std::memcpy(first - 2, kDigitPairs + 2 * rest, 2);
-    } else {
-        first[-1] = static_cast<char>('0' + rest);
-    }
-    const auto decimals = static_cast<unsigned>(thousandths % 1000);
-    if (decimals != 0) {
-        out = copyFew(out, separator.utf8());
-        out[0] = static_cast<char>('0' + decimals / 100);
-        std::memcpy(out + 1, kDigitPairs + 2 * (decimals % 100), 2);
-        // Trailing zeros are dropped.
-        out += decimals % 100 == 0 ? 1 : decimals % 10 == 0 ? 2 : 3;
-    }
-    text.size = static_cast<std::size_t>(out - text.bytes);
-    return text;
 }
 
 std::string generalText(double value, DecimalSeparator separator) {

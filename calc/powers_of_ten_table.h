@@ -15,6 +15,8 @@ struct PowerOfTen {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
     int exponent = 0;
+
+    friend constexpr bool operator==(const PowerOfTen&, const PowerOfTen&) = default;
 };
 
 inline constexpr int kLowestTablePower = -292;  // a digit of 10^17 from the largest double
@@ -77,8 +79,10 @@ constexpr PowerOfTen dividedByTen(const PowerOfTen& p) {
     return normalized(limbs, p.exponent - 4);
 }
 
-constexpr auto make() {
-    std::array<PowerOfTen, kHighestTablePower - kLowestTablePower + 1> powers{};
+using Table = std::array<PowerOfTen, kHighestTablePower - kLowestTablePower + 1>;
+
+constexpr Table make() {
+    Table powers{};
     constexpr auto zero = static_cast<std::size_t>(-kLowestTablePower);
     powers[zero] = {std::uint64_t{1} << 63, 0, -127};
     for (std::size_t i = zero + 1; i < powers.size(); ++i) {
@@ -90,12 +94,35 @@ constexpr auto make() {
     return powers;
 }
 
+// The same steps as the program runs: a call of a function that is not constexpr is no
+// constant expression, so a variable it initializes is filled when first reached.
+inline Table madeAtRunTime() {
+    return make();
+}
+
 }  // namespace powers_table
 
-inline constexpr auto kPowersOfTenTable = powers_table::make();
+constexpr std::size_t tableIndexOf(int k) {
+    return static_cast<std::size_t>(k - kLowestTablePower);
+}
+
+// The page's module makes the table on first use: its 15 KB of bits would not compress, and
+// grow the download by as much. Everywhere else it is stored, made by the compiler.
+#if defined(__wasm__)
+
+inline const PowerOfTen& powerOfTen(int k) {
+    static const powers_table::Table table = powers_table::madeAtRunTime();
+    return table[tableIndexOf(k)];
+}
+
+#else
+
+inline constexpr powers_table::Table kPowersOfTenTable = powers_table::make();
 
 constexpr const PowerOfTen& powerOfTen(int k) {
-    return kPowersOfTenTable[static_cast<std::size_t>(k - kLowestTablePower)];
+    return kPowersOfTenTable[tableIndexOf(k)];
 }
+
+#endif
 
 }  // namespace korvelin::detail

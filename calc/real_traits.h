@@ -83,6 +83,10 @@ struct RealTraits<Extended> {
     static Extended fromUnsigned(std::uint64_t value) { return Extended::fromUnsigned(value); }
     KORVELIN_IN_LINE static Extended fromDouble(double value) { return toExtended(value); }
     KORVELIN_IN_LINE static double toDouble(Extended value) { return korvelin::toDouble(value); }
+    // The value stored in a double and read back.
+    KORVELIN_IN_LINE static Extended roundedToDouble(Extended value) {
+        return korvelin::roundedToDouble(value);
+    }
     static bool isFinite(Extended value) { return value.isFinite(); }
     static bool isZero(Extended value) { return value.isZero(); }
     static Extended notANumber() { return Extended::defaultNaN(); }

@@ -27,6 +27,13 @@ char* put(char* out, const char (&literal)[N]) {
 KORVELIN_IN_LINE char* put(char* out, std::string_view piece) {
     return detail::copyShort(out, piece);
 }
+// Written in place: the piece after it covers what it spills.
+std::size_t sizeOf(const detail::ThousandthsText& piece) {
+    return piece.size();
+}
+KORVELIN_IN_LINE char* put(char* out, const detail::ThousandthsText& piece) {
+    return piece.writeTo(out);
+}
 
 // Replaces the text with the pieces, keeping its buffer.
 template <typename... Pieces>
@@ -36,17 +43,29 @@ void assignPieces(std::string& text, const Pieces&... pieces) {
     ((out = put(out, pieces)), ...);
 }
 
-}  // namespace
-
-void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome) {
+// A solid bar is asked for by the inner diameter text "0" and no other spelling of zero. The
+// mass is followed by a piece at least as long as its spill.
+template <typename Mass>
+void resultLine(const MassInputTexts& inputs, const Mass& mass, CalcOutcome& outcome) {
     outcome.kind = OutcomeKind::Result;
-    // A solid bar is asked for by the inner diameter text "0" and no other spelling of zero.
     if (inputs.innerDiameter == "0") {
         assignPieces(outcome.text, "Масса круга ", inputs.outerDiameter, " - ", mass, " кг");
         return;
     }
     assignPieces(outcome.text, "Труба ", inputs.outerDiameter, "x", inputs.innerDiameter,
                  " L=", inputs.length, " мм Масса ", mass, " кг");
+}
+
+}  // namespace
+
+void steps::result(const MassInputTexts& inputs, std::string_view mass, CalcOutcome& outcome) {
+    resultLine(inputs, mass, outcome);
+}
+
+void steps::result(const MassInputTexts& inputs, const detail::ThousandthsText& mass,
+                   CalcOutcome& outcome) {
+    static_assert(sizeOf(" кг") >= detail::ThousandthsText::kSpill);
+    resultLine(inputs, mass, outcome);
 }
 
 }  // namespace korvelin

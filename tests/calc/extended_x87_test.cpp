@@ -196,7 +196,7 @@ TEST_F(AgainstX87, ConversionToDoubleRoundsAsTheUnitStores) {
     std::uint64_t mismatches = 0;
     for (std::uint64_t i = 0; i < 4 * pairs; ++i) {
         Extended x;
-        switch (o.word() % 5) {
+        switch (o.word() % 6) {
             case 0:  // the double's normal range and just past its ends
                 x = o.normal(kBias + o.spread(1030));
                 break;
@@ -215,6 +215,11 @@ TEST_F(AgainstX87, ConversionToDoubleRoundsAsTheUnitStores) {
                         : Extended::fromBits(o.word() & 1, static_cast<std::uint16_t>(kBias + 1023),
                                              ~std::uint64_t{0} << (o.word() % 12));
                 break;
+            case 4:  // rounded up to the next power of two
+                x = Extended::fromBits(o.word() & 1,
+                                       static_cast<std::uint16_t>(kBias + o.spread(1030)),
+                                       ~std::uint64_t{0} << (o.word() % 12));
+                break;
             default:
                 x = o.word() & 1 ? special(o) : o.word() & 2 ? o.subnormal() : noOperationMakes(o);
                 break;
@@ -223,6 +228,11 @@ TEST_F(AgainstX87, ConversionToDoubleRoundsAsTheUnitStores) {
         const double reference = static_cast<double>(x87::toHardware(x));
         if (bitsOfDouble(ours) != bitsOfDouble(reference) && ++mismatches <= 3) {
             ADD_FAILURE() << bitsOf(x) << " gives " << ours << ", x87 " << reference;
+        }
+        // The same rounding without the double between, as the calculation's stages take it.
+        if (!sameBits(roundedToDouble(x), toExtended(reference)) && ++mismatches <= 3) {
+            ADD_FAILURE() << bitsOf(x) << " read back gives " << bitsOf(roundedToDouble(x))
+                          << ", x87 " << reference;
         }
     }
     EXPECT_EQ(mismatches, 0u);

@@ -6,11 +6,14 @@
 #include "grams_text.h"
 #include "mass_calculation_steps.h"
 #include "number_text.h"
+#include "powers_of_ten_table.h"
 #include "real_traits.h"
+#include "wide_integer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -307,14 +310,45 @@ TEST(GeneralTextOfThousandths, IsTheGeneralTextOfTheGramsReadBack) {
         const DecimalSeparator separator = separators[i % 2];
         Extended grams = Extended::fromUnsigned(thousandths) / Extended::fromUnsigned(1000);
         const double rounded = toDouble(negative ? -grams : grams);
-        const std::string direct(
-            detail::generalTextOfThousandths(negative, thousandths, separator).view());
-        if (direct != generalText(rounded, separator) && ++mismatches <= 5) {
+        const detail::ThousandthsText text(negative, thousandths, separator);
+        char bytes[40];
+        const std::string direct(bytes, text.writeTo(bytes));
+        if ((direct != generalText(rounded, separator) || text.size() != direct.size()) &&
+            ++mismatches <= 5) {
             ADD_FAILURE() << thousandths << ": " << direct << " / "
                           << generalText(rounded, separator);
         }
     }
     EXPECT_EQ(mismatches, 0u);
+}
+
+// The page's module makes the powers of ten as it runs and the other builds store what the
+// compiler made: the same entries for every power, each 10^k exactly while it fits 128 bits.
+TEST(PowersOfTen, MadeAsTheProgramRunsAreTheStoredOnes) {
+    using detail::PowerOfTen;
+    static constexpr detail::powers_table::Table stored = detail::powers_table::make();
+    const detail::powers_table::Table made = detail::powers_table::madeAtRunTime();
+    for (int k = detail::kLowestTablePower; k <= detail::kHighestTablePower; ++k) {
+        const std::size_t index = detail::tableIndexOf(k);
+        ASSERT_EQ(made[index], stored[index]) << k;
+        ASSERT_EQ(detail::powerOfTen(k), stored[index]) << k;
+    }
+    detail::Wide exact{0, 1};
+    for (int k = 0; k <= 38; ++k,
+             exact = {exact.high * 10 + detail::multiplyWide(exact.low, 10).high, exact.low * 10}) {
+        const PowerOfTen& power = detail::powerOfTen(k);
+        const int shift =
+            std::countl_zero(exact.high != 0 ? exact.high : exact.low) + (exact.high != 0 ? 0 : 64);
+        const detail::Wide shifted =
+            shift == 0    ? exact
+            : shift < 64  ? detail::Wide{(exact.high << shift) | (exact.low >> (64 - shift)),
+                                        exact.low << shift}
+            : shift == 64 ? detail::Wide{exact.low, 0}
+                          : detail::Wide{exact.low << (shift - 64), 0};
+        EXPECT_EQ(power.high, shifted.high) << k;
+        EXPECT_EQ(power.low, shifted.low) << k;
+        EXPECT_EQ(power.exponent, -shift) << k;
+    }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ struct RealTraits<long double> {
     static long double fromUnsigned(std::uint64_t value) { return static_cast<long double>(value); }
     static long double fromDouble(double value) { return value; }
     static double toDouble(long double value) { return static_cast<double>(value); }
+    static long double roundedToDouble(long double value) { return toDouble(value); }
     static bool isFinite(long double value) { return std::isfinite(value); }
     static bool isZero(long double value) { return value == 0; }
     static long double notANumber() { return std::numeric_limits<long double>::quiet_NaN(); }
