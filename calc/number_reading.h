@@ -298,8 +298,13 @@ KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator sep
         return false;
     }
     const std::int64_t decimals = p - fraction;
+    digits = value;
+    power = -decimals;
+    if (p == end) {
+        return true;  // at most 19 decimals
+    }
     std::int64_t exponent = 0;
-    if (p != end && (*p == 'e' || *p == 'E')) {
+    if (*p == 'e' || *p == 'E') {
         ++p;
         const bool negativeExponent = p != end && *p == '-';
         p += isSign();
@@ -314,8 +319,7 @@ KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator sep
     if (p != end) {
         return false;
     }
-    digits = value;
-    power = exponent - decimals;
+    power += exponent;
     return power >= -kMaxExactPower && power <= kMaxExactPower;
 }
 
