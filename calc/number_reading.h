@@ -272,7 +272,10 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
 KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator separator,
                                      bool& negative, std::uint64_t& digits, std::int64_t& power) {
     constexpr std::ptrdiff_t kShortExponentDigits = 2;
-    if (separator.utf8().size() != 1) {
+    // A sign, the digits, the separator, the exponent's letter, its sign and its digits.
+    constexpr std::size_t kLongestShortText =
+        1 + kMaxExactDigits + 1 + 1 + 1 + kShortExponentDigits;
+    if (text.size() > kLongestShortText || separator.utf8().size() != 1) {
         return false;
     }
     const char* p = text.data();
