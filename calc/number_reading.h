@@ -264,17 +264,18 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
     return negative ? -value : value;
 }
 
-// The texts typed most and the short ones of the number's form: an optional sign, digits with
-// perhaps a separator of one byte, at most 19 digits and at least one, and perhaps an exponent
-// of at most two digits, with the power of ten (the exponent minus the count of decimals) from
-// -27 to 27. Their digits make one integer, leading zeros adding nothing: what scan and isShort
-// make of them, read as two runs of digits around the separator, each byte tested once.
+// The texts typed most and the short ones of the number's form: digits with perhaps a
+// separator of one byte, at most 19 digits and at least one, and perhaps an exponent of at
+// most two digits, with the power of ten (the exponent minus the count of decimals) from -27 to
+// 27. Their digits make one integer, leading zeros adding nothing: what scan and isShort make
+// of them, read as two runs of digits around the separator, each byte tested once. A sign in
+// front goes the general way: a size is typed without one, and testing for it here costs every
+// text typed.
 KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator separator,
-                                     bool& negative, std::uint64_t& digits, std::int64_t& power) {
+                                     std::uint64_t& digits, std::int64_t& power) {
     constexpr std::ptrdiff_t kShortExponentDigits = 2;
-    // A sign, the digits, the separator, the exponent's letter, its sign and its digits.
-    constexpr std::size_t kLongestShortText =
-        1 + kMaxExactDigits + 1 + 1 + 1 + kShortExponentDigits;
+    // The digits, the separator, the exponent's letter, its sign and its digits.
+    constexpr std::size_t kLongestShortText = kMaxExactDigits + 1 + 1 + 1 + kShortExponentDigits;
     if (text.size() > kLongestShortText || separator.utf8().size() != 1) {
         return false;
     }
@@ -287,9 +288,6 @@ KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator sep
             value = value * 10 + digit;
         }
     };
-    const bool hasSign = isSign();
-    negative = hasSign && *p == '-';
-    p += hasSign;
     const char* const mantissa = p;
     takeDigits();
     const bool separated = p != end && *p == separator.utf8()[0];
@@ -345,11 +343,10 @@ KORVELIN_OUT_OF_LINE Real readOtherForms(std::string_view text, DecimalSeparator
 // not a number, or one whose value leaves the range (every number it accepts is finite).
 template <typename Real>
 KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
-    bool negative;
     std::uint64_t digits;
     std::int64_t power;
-    if (isShortDecimal(text, separator, negative, digits, power)) {
-        return shortValueOf<Real>(negative, digits, power);
+    if (isShortDecimal(text, separator, digits, power)) {
+        return shortValueOf<Real>(false, digits, power);
     }
     return readOtherForms<Real>(text, separator);
 }
@@ -359,11 +356,10 @@ KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separat
 template <typename Real>
 KORVELIN_IN_LINE bool readsAsNumber(std::string_view text, DecimalSeparator separator,
                                     Real& value) {
-    bool negative;
     std::uint64_t digits;
     std::int64_t power;
-    if (isShortDecimal(text, separator, negative, digits, power)) {
-        value = shortValueOf<Real>(negative, digits, power);
+    if (isShortDecimal(text, separator, digits, power)) {
+        value = shortValueOf<Real>(false, digits, power);
         return true;
     }
     value = readOtherForms<Real>(text, separator);

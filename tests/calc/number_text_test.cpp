@@ -244,9 +244,9 @@ TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
 #endif
 
 // The short decimals, read in one pass, against the general steps on the same texts: every
-// place of the separator, leading and trailing zeros, 19 digits and one past them, signs,
-// exponents of none to three digits and powers of ten either side of 27, and a separator of
-// two bytes, which only the general steps read.
+// place of the separator, leading and trailing zeros, 19 digits and one past them, exponents of
+// none to three digits and powers of ten either side of 27; and signs and a separator of two
+// bytes, which only the general steps read.
 TEST(TextToNumber, ReadsShortDecimalsAsTheGeneralStepsDo) {
     auto general = [](std::string_view text, DecimalSeparator separator) {
         reading::NumberParts parts;
