@@ -264,38 +264,67 @@ KORVELIN_IN_LINE Real shortValueOf(bool negative, std::uint64_t digits, std::int
     return negative ? -value : value;
 }
 
-// The texts typed most: digits and perhaps a separator of one byte, nothing else, at most 19
-// digits and at least one. Their digits make one integer, leading zeros adding nothing, and
-// the power of ten is minus the count of decimals: what scan and isShort make of them, read as
-// two runs of digits around the separator, each digit tested once.
-KORVELIN_IN_LINE bool isPlainDecimal(std::string_view text, DecimalSeparator separator,
+// The texts typed most and the short ones of the number's form: digits with perhaps a
+// separator of one byte, at most 19 digits and at least one, and perhaps an exponent of at
+// most two digits, with the power of ten (the exponent minus the count of decimals) from -27 to
+// 27. Their digits make one integer, leading zeros adding nothing: what scan and isShort make
+// of them, read as two runs of digits around the separator, each byte tested once. A sign in
+// front goes the general way: a size is typed without one, and testing for it here costs every
+// text typed.
+KORVELIN_IN_LINE bool isShortDecimal(std::string_view text, DecimalSeparator separator,
                                      std::uint64_t& digits, std::int64_t& power) {
-    if (text.size() > kMaxExactDigits + 1 || separator.utf8().size() != 1) {
+    constexpr std::ptrdiff_t kShortExponentDigits = 2;
+    // The digits, the separator, the exponent's letter, its sign and its digits.
+    constexpr std::size_t kLongestShortText = kMaxExactDigits + 1 + 1 + 1 + kShortExponentDigits;
+    if (text.size() > kLongestShortText || separator.utf8().size() != 1) {
         return false;
     }
     const char* p = text.data();
     const char* const end = p + text.size();
-    std::uint64_t value = 0;
+    auto isSign = [&] { return p != end && (*p == '+' || *p == '-'); };
+    std::uint64_t value = 0;  // wraps beyond 19 digits, which are refused below
     auto takeDigits = [&] {
         for (unsigned digit; p != end && (digit = static_cast<unsigned>(*p) - '0') < 10; ++p) {
             value = value * 10 + digit;
         }
     };
+    const char* const mantissa = p;
     takeDigits();
     const bool separated = p != end && *p == separator.utf8()[0];
     p += separated;
     const char* const fraction = p;
     takeDigits();
-    const std::size_t count = text.size() - separated;
-    if (p != end || count == 0 || count > kMaxExactDigits) {
+    const std::size_t count = static_cast<std::size_t>(p - mantissa) - separated;
+    if (count == 0 || count > kMaxExactDigits) {
         return false;
     }
+    const std::int64_t decimals = p - fraction;
     digits = value;
-    power = fraction - end;  // minus the count of decimals
-    return true;
+    power = -decimals;
+    if (p == end) {
+        return true;  // at most 19 decimals
+    }
+    std::int64_t exponent = 0;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        const bool negativeExponent = p != end && *p == '-';
+        p += isSign();
+        const char* const exponentDigits = p;
+        for (unsigned digit; p != end && p - exponentDigits < kShortExponentDigits &&
+                             (digit = static_cast<unsigned>(*p) - '0') < 10;
+             ++p) {
+            exponent = exponent * 10 + digit;
+        }
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (p != end) {
+        return false;
+    }
+    power += exponent;
+    return power >= -kMaxExactPower && power <= kMaxExactPower;
 }
 
-// Every text but a plain decimal, by the scan and the general steps: out of line, as the texts
+// Every text but a short decimal, by the scan and the general steps: out of line, as the texts
 // typed most never take them.
 template <typename Real>
 KORVELIN_OUT_OF_LINE Real readOtherForms(std::string_view text, DecimalSeparator separator) {
@@ -315,22 +344,22 @@ KORVELIN_OUT_OF_LINE Real readOtherForms(std::string_view text, DecimalSeparator
 template <typename Real>
 KORVELIN_IN_LINE Real readNumber(std::string_view text, DecimalSeparator separator) {
     std::uint64_t digits;
-    std::int64_t plainPower;
-    if (isPlainDecimal(text, separator, digits, plainPower)) {
-        return shortValueOf<Real>(false, digits, plainPower);
+    std::int64_t power;
+    if (isShortDecimal(text, separator, digits, power)) {
+        return shortValueOf<Real>(false, digits, power);
     }
     return readOtherForms<Real>(text, separator);
 }
 
-// The same rule as readNumber, false for a refusal; a plain decimal is always in the range and
+// The same rule as readNumber, false for a refusal; a short decimal is always in the range and
 // needs no check.
 template <typename Real>
 KORVELIN_IN_LINE bool readsAsNumber(std::string_view text, DecimalSeparator separator,
                                     Real& value) {
     std::uint64_t digits;
-    std::int64_t plainPower;
-    if (isPlainDecimal(text, separator, digits, plainPower)) {
-        value = shortValueOf<Real>(false, digits, plainPower);
+    std::int64_t power;
+    if (isShortDecimal(text, separator, digits, power)) {
+        value = shortValueOf<Real>(false, digits, power);
         return true;
     }
     value = readOtherForms<Real>(text, separator);

@@ -243,10 +243,11 @@ TEST(TextToNumber, IsCorrectlyRoundedForNineteenDigitsAndSmallPowers) {
 }
 #endif
 
-// The plain decimals, read in one pass, against the general steps on the same texts: every
-// place of the separator, leading and trailing zeros, 19 digits and one past them, and a
-// separator of two bytes, which only the general steps read.
-TEST(TextToNumber, ReadsPlainDecimalsAsTheGeneralStepsDo) {
+// The short decimals, read in one pass, against the general steps on the same texts: every
+// place of the separator, leading and trailing zeros, 19 digits and one past them, exponents of
+// none to three digits and powers of ten either side of 27; and signs and a separator of two
+// bytes, which only the general steps read.
+TEST(TextToNumber, ReadsShortDecimalsAsTheGeneralStepsDo) {
     auto general = [](std::string_view text, DecimalSeparator separator) {
         reading::NumberParts parts;
         if (!reading::scan(text, separator, parts)) {
@@ -269,14 +270,29 @@ TEST(TextToNumber, ReadsPlainDecimalsAsTheGeneralStepsDo) {
         if (random() % 4 != 0) {
             text.insert(random() % (text.size() + 1), separator.utf8());
         }
+        if (random() % 3 == 0) {
+            text.insert(0, 1, "+-"[random() % 2]);
+        }
+        if (random() % 2 == 0) {
+            text += "eE"[random() % 2];
+            if (random() % 2 == 0) {
+                text += "+-"[random() % 2];
+            }
+            text += std::to_string(random() % 40).substr(0, random() % 4);
+        }
         const Extended read = reading::readNumber<Extended>(text, separator);
         const Extended expected = general(text, separator);
         EXPECT_TRUE(sameBits(read, expected) || (!read.isFinite() && !expected.isFinite()))
             << "«" << text << "»";
     }
     for (std::string_view text :
-         {".", "5.", ".5", "0", "00.00", "1234567890123456789", "12345678901234567890",
-          "1.234567890123456789", "9999999999999999999.", ".9999999999999999999"}) {
+         {// plain
+          ".", "5.", ".5", "0", "00.00", "1234567890123456789", "12345678901234567890",
+          "1.234567890123456789", "9999999999999999999.", ".9999999999999999999",
+          // signed, with an exponent, or neither quite
+          "-0", "+.5", "-", "+.", "1e", "1e+", "1e-", "-e", "e5", ".e5", "1e27", "1e28", "1e-27",
+          "1e-28", ".1e28", "5E-09", "1234567890123456789e8", "5e099", "5e100", "-.5e-2 ", "1e2e3",
+          "+-1"}) {
         EXPECT_TRUE(sameBits(reading::readNumber<Extended>(text, dot), general(text, dot)))
             << "«" << text << "»";
     }
