@@ -5,7 +5,16 @@
 // held to what the same input gives on a page whose core was there from the start.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { desktop, focused, holdBackOn, openPage, phone, results, servedAndLaunched, values } from "./lib.mjs";
+import {
+  desktop,
+  focused,
+  holdBackOn,
+  pagesOf,
+  phone,
+  results,
+  servedAndLaunched,
+  values,
+} from "./lib.mjs";
 
 const running = servedAndLaunched();
 
@@ -27,15 +36,7 @@ async function take(page, steps) {
   }
 }
 
-async function withPage(options, body) {
-  const page = await openPage(running.browser, running.server.url, options);
-  try {
-    await body(page);
-    await page.check();
-  } finally {
-    await page.closeContext();
-  }
-}
+const withPage = pagesOf(running);
 
 const enterChain = [
   ["type", "57"],
