@@ -52,7 +52,10 @@ echo "== windows: built in $((SECONDS - start)) s"
 # a few seconds after its last program).
 start=$SECONDS
 status=0
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -E '^win32_' ||
+# Under load wine now and then loses a test program before it starts (no output, a failure in
+# 0.01 s); such a test gets two more runs, and a real failure still fails all three.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -E '^win32_' \
+    --repeat until-pass:3 ||
     status=$?
 echo "== windows: tests under wine in $((SECONDS - start)) s"
 wineserver -k 2>/dev/null || true
