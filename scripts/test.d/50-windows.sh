@@ -52,8 +52,9 @@ echo "== windows: built in $((SECONDS - start)) s"
 # a few seconds after its last program).
 start=$SECONDS
 status=0
-# Under load wine now and then loses a test program before it starts (no output, a failure in
-# 0.01 s); such a test gets two more runs, and a real failure still fails all three.
+# Under load wine now and then loses a program before it starts (a test program: no output, a
+# failure in 0.01 s; a real-window test's first wine call: its script ends there); such a test
+# gets two more runs, and a real failure still fails all three.
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -E '^win32_' \
     --repeat until-pass:3 ||
     status=$?
@@ -61,7 +62,8 @@ echo "== windows: tests under wine in $((SECONDS - start)) s"
 wineserver -k 2>/dev/null || true
 wineserver -w
 start=$SECONDS
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^win32_' ||
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^win32_' \
+    --repeat until-pass:3 ||
     status=$?
 echo "== windows: real-window tests under wine in $((SECONDS - start)) s"
 exit "$status"

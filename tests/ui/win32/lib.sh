@@ -17,7 +17,8 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 : "${WINEPREFIX:?the Windows tests run in a wine prefix}"
 
 # The forms as designed (Form1_tab_order, Form1_Dnar_label, ...), from the form description.
-geometry="$("$wine" "${4:?path to form_geometry.exe}" 2>/dev/null | tr -d '\r')"
+geometry="$("$wine" "${4:?path to form_geometry.exe}" 2>/dev/null | tr -d '\r')" ||
+    fail "form_geometry did not run under wine"
 [ -n "$geometry" ] || fail "form_geometry printed nothing"
 eval "$geometry"
 # The boxes the rules ask for, from expected_box, built beside form_geometry.
