@@ -27,7 +27,8 @@ hard="$data/hard-$lines.tsv"
 
 # The processors to hold the runs to, in the order they are taken.
 cpus=()
-for part in ${KORVELIN_BENCH_CPUS//,/ }; do
+chosen="${KORVELIN_BENCH_CPUS:-}"
+for part in ${chosen//,/ }; do
     cpus+=($(seq "${part%-*}" "${part#*-}"))
 done
 [ "${#cpus[@]}" -gt 0 ] || cpus=($(seq $((all - 1)) -1 0))
