@@ -21,7 +21,8 @@ before_tree="$place/tree"
 before="$place/build"
 cpu="${KORVELIN_BENCH_CPU:-$(($(nproc) - 1))}"
 
-logged "$now/build.log" configure_and_build "$now" -DKORVELIN_BUILD_GUI=OFF \
+# build-perf with the options scripts/bench.sh gives it, so that neither configures it anew.
+logged "$now/build.log" configure_and_build "$now" -DKORVELIN_BUILD_GUI=ON \
     -DKORVELIN_BUILD_TESTS=OFF -DKORVELIN_BUILD_BENCH=ON \
     --target bench_calc korvelin-mass bench_hard_batch_input
 rm -rf "$before_tree"
@@ -44,14 +45,9 @@ figures="$place/figures.txt"
 # Appends "WHICH NAME NANOSECONDS" for every median bench_calc prints under FILTER.
 calc_medians() {
     local which="$1" program="$2" filter="$3"
-    # The console's table: the CSV form refuses benchmarks whose counters differ.
     "${pin[@]}" "$program" --benchmark_filter="$filter" --benchmark_repetitions=5 \
-        --benchmark_report_aggregates_only=true 2>/dev/null |
-        awk -v which="$which" '$1 ~ /_median$/ {
-            name = $1; sub(/_median$/, "", name)
-            t = $2; if ($3 == "us") t *= 1e3; else if ($3 == "ms") t *= 1e6
-            print which, name, t
-        }' >>"$figures"
+        --benchmark_report_aggregates_only=true 2>/dev/null | benchmark_medians |
+        sed "s/^/$which /" >>"$figures"
 }
 for round in 1 2 3; do
     for which in before now; do

@@ -25,17 +25,12 @@ if command -v taskset >/dev/null; then
 fi
 
 # ---- The calculation and the text-to-number rule (Google Benchmark, medians of 10) ----------
-# The console's table, not CSV: Google Benchmark's CSV form stops at the first benchmark whose
-# counters differ from the ones before (the hard set's shares).
-calc_table="$("${pin[@]}" "$build/bench/bench_calc" --benchmark_repetitions=10 \
-    --benchmark_report_aggregates_only=true 2>>"$log")"
+calc_medians="$("${pin[@]}" "$build/bench/bench_calc" --benchmark_repetitions=10 \
+    --benchmark_report_aggregates_only=true 2>>"$log" | benchmark_medians)"
 # Median real time of one benchmark in the given unit ("ns" or "ms").
 median_of() {
-    echo "$calc_table" | awk -v name="$1_median" -v want="$2" '$1 == name {
-        t = $2; unit = $3
-        if (unit == "ms") t *= 1e6; else if (unit == "us") t *= 1e3
-        if (want == "ms") t /= 1e6
-        print t
+    echo "$calc_medians" | awk -v name="$1" -v want="$2" '$1 == name {
+        print (want == "ms" ? $2 / 1e6 : $2)
     }'
 }
 calculate_ns="$(median_of BM_CalculateTypicalPipe ns)"

@@ -77,3 +77,14 @@ fail_on_reports() {
     fi
     exit "$status"
 }
+
+# Reads Google Benchmark's console table (run with --benchmark_repetitions) on standard input
+# and prints "NAME NANOSECONDS" for each median row. The console's table, not CSV: the CSV form
+# stops at the first benchmark whose counters differ from the ones before.
+benchmark_medians() {
+    awk '$1 ~ /_median$/ {
+        name = $1; sub(/_median$/, "", name)
+        t = $2; if ($3 == "us") t *= 1e3; else if ($3 == "ms") t *= 1e6
+        print name, t
+    }'
+}

@@ -55,15 +55,15 @@ status=0
 # Under load wine now and then loses a program before it starts (a test program: no output, a
 # failure in 0.01 s; a real-window test's first wine call: its script ends there); such a test
 # gets two more runs, and a real failure still fails all three.
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -E '^win32_' \
-    --repeat until-pass:3 ||
-    status=$?
+run_tests() {
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" \
+        --repeat until-pass:3 "$@" || status=$?
+}
+run_tests -E '^win32_'
 echo "== windows: tests under wine in $((SECONDS - start)) s"
 wineserver -k 2>/dev/null || true
 wineserver -w
 start=$SECONDS
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" -R '^win32_' \
-    --repeat until-pass:3 ||
-    status=$?
+run_tests -R '^win32_'
 echo "== windows: real-window tests under wine in $((SECONDS - start)) s"
 exit "$status"
